@@ -1,0 +1,150 @@
+#include "Scripts/Controller/MAIN.h"
+
+#include "Scripts/Core/BubblePalette.h"
+#include "Scripts/Core/SkinHandler.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/Timer.h"
+
+#include <QDir>
+#include <QUuid>
+
+MAIN::MAIN(Peers peers, QObject* parent) : PhoneState(parent), m_peers(peers)
+{
+    // The clock text follows the hour and minute wherever they are changed.
+    connect(this, &PhoneState::changed, this, &MAIN::CalculateTimeFormat);
+}
+
+void MAIN::start()
+{
+    m_peers.screen.keepScreenOn();
+    LockCanvas = false;
+    darkModeCanvas = darkmodeToggle;
+    AppButtonCanvas = false;
+    CameraAdjustmentCanvas = false;
+    BrightnessCanvas = false;
+    PhoneCanvas = false;
+    CameraCanvas = false;
+    MainMenuCanvas = false;
+    popupPanelMain = false;
+    DBCanvas = false;
+    AlarmCanvas = false;
+    CalculateTimeFormat();
+    notify();
+}
+
+void MAIN::CalculateTimeFormat()
+{
+    auto twoDigits = [](int value) {
+        return value <= 9 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
+    };
+    set(&MainFields::timeString, twoDigits(timeHour) + QStringLiteral(":") + twoDigits(timeMinute));
+}
+
+void MAIN::ShowMainMenu(bool activ)
+{
+    MainMenuCanvas = activ;
+    isWriting = activ;
+    notify();
+}
+
+void MAIN::StartCallTimer(double time)
+{
+    set(&PhoneState::timerSaveFloat, 0.0);
+    // Each start runs a routine of its own, which ends at the first tick without a call.
+    auto* routine = new Timer(m_peers.clock, this);
+    auto counter = std::make_shared<double>(time);
+    auto tick = [this, routine, counter] {
+        if (!phone_activeCall) {
+            routine->deleteLater();
+            return;
+        }
+        *counter += 1;
+        set(&PhoneState::timerSaveFloat, timerSaveFloat + 1);
+        if (PhoneCanvas)
+            emit displayTime(*counter);
+        routine->start(1000);
+    };
+    connect(routine, &Timer::timeout, this, tick);
+    tick();
+}
+
+void MAIN::LoadProfileSettings(const QString& profile)
+{
+    m_peers.store.ChangeSelectedProfileID(profile);
+    m_peers.store.LoadProfile();
+    m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
+    UpdateColors();
+}
+
+MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepData,
+                                              const QString& oldProfile)
+{
+    DataPersistanceManager& store = m_peers.store;
+    if (!DataPersistanceManager::isProfileId(newName))
+        return NewProfileResult::InvalidName;
+    // A name already in the data folder, as a profile or as one of its own files, is refused,
+    // whatever its letter case, since the phone's shared storage ignores case.
+    const QDir dataDir(store.dataDir());
+    for (const QString& entry : dataDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.compare(newName, Qt::CaseInsensitive) == 0)
+            return NewProfileResult::Exists;
+    }
+
+    store.ChangeSelectedProfileID(newName);
+    if (!keepData) {
+        store.LoadProfile();
+        incomingCallName.clear();
+        incomingCallNumber.clear();
+        m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
+        notify();
+    }
+    UpdateColors();
+    if (store.SaveProfile())
+        return NewProfileResult::Created;
+
+    logs::error(QStringLiteral("Could not create the profile ") + newName);
+    files::removeFolder(store.profileFolder(newName));
+    LoadProfileSettings(oldProfile);
+    return NewProfileResult::SaveFailed;
+}
+
+void MAIN::UpdateColors()
+{
+    QList<QColor> palette = BubblePalette::defaults();
+    for (const ColorValue& c : customColors->items)
+        palette.append(QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)));
+    if (!customColors->items.empty())
+        logs::message(QStringLiteral("Custom Colors Added!"));
+    bubbleColors = palette;
+    notify();
+}
+
+QString MAIN::GenerateID()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+void MAIN::ShowPopup()
+{
+    set(&PhoneState::popupPanelMain, true);
+}
+
+void MAIN::ClosePopup()
+{
+    set(&PhoneState::popupPanelMain, false);
+}
+
+void MAIN::LoadData(const GameDataPtr& data)
+{
+    static_cast<MainFields&>(*this) = data->main;
+    notify();
+}
+
+void MAIN::SaveData(GameData& data)
+{
+    data.main = static_cast<const MainFields&>(*this);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The central controller: holds the phone state on show, runs the phone's start-up, switches
+// profiles, builds the bubble palette, makes ids and runs the call timer.
+
+#include "Scripts/Core/PhoneState.h"
+#include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/DataPersistance/IDataPersistance.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class Clock;
+class DataPersistanceManager;
+class Screen;
+class SkinHandler;
+
+class MAIN : public PhoneState, public ScreenSwitch, public IDataPersistance {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the scene")
+public:
+    enum class NewProfileResult { Created, Exists, InvalidName, SaveFailed };
+    Q_ENUM(NewProfileResult)
+
+    struct Peers {
+        Clock& clock;
+        Screen& screen;
+        DataPersistanceManager& store;
+        SkinHandler& skinHandler;
+    };
+    MAIN(Peers peers, QObject* parent = nullptr);
+
+    // Runs after every other component has started.
+    void start();
+
+    void CalculateTimeFormat();
+    void ShowMainMenu(bool activ) override;
+    Q_INVOKABLE void StartCallTimer(double time);
+    void LoadProfileSettings(const QString& profile);
+    NewProfileResult CreateNewProfile(const QString& newName, bool keepData, const QString& oldProfile);
+    Q_INVOKABLE void UpdateColors();
+    static QString GenerateID();
+    void ShowPopup();
+    void ClosePopup();
+
+    void LoadData(const GameDataPtr& data) override;
+    void SaveData(GameData& data) override;
+
+signals:
+    // The call timer's tick while the phone app is on show: seconds since the call connected.
+    void displayTime(double seconds);
+
+private:
+    Peers m_peers;
+};

@@ -1,0 +1,54 @@
+import QtQuick
+import Kestrune
+
+// The message boxes, stacked near the top of the screen; they take no touch.
+Column {
+    id: boxes
+    required property Tooltip tooltip
+    x: Metrics.w(20)
+    y: Metrics.h(15)
+    width: Metrics.screenWidth - Metrics.w(10)
+    spacing: Metrics.h(120)
+
+    Repeater {
+        model: boxes.tooltip
+        delegate: Rectangle {
+            id: box
+            required property string tip
+            required property bool question
+            objectName: "Tooltip"
+            width: boxes.width
+            height: Math.max(icon.height, label.implicitHeight) + Metrics.h(50)
+            radius: Metrics.h(60)
+            color: Qt.rgba(0.11, 0.12, 0.14, 0.94)
+            border.color: Qt.rgba(1, 1, 1, 0.08)
+
+            Icon {
+                id: icon
+                objectName: "Image"
+                glyph: box.question ? Theme.iconQuestion : Theme.iconExclamation
+                width: Metrics.w(20)
+                height: Metrics.w(20)
+                font.pixelSize: Metrics.w(20)
+                color: box.question ? "#ffd60a" : "#64a8ff"
+                anchors.left: parent.left
+                anchors.leftMargin: Metrics.w(27)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            PhoneText {
+                id: label
+                objectName: "TextTMP"
+                text: box.tip
+                anchors.left: icon.right
+                anchors.leftMargin: Metrics.w(36)
+                anchors.right: parent.right
+                anchors.rightMargin: Metrics.w(27)
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Metrics.h(50)
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                fontSizeMode: Text.FixedSize
+            }
+        }
+    }
+}

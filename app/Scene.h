@@ -1,0 +1,62 @@
+#pragma once
+// Builds the phone's components, hands each its peers, starts them in order and puts the views
+// on screen. Reloading the phone is destroying one Scene and making another.
+
+#include "platform/Settings.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class Clock;
+class Log;
+class QQmlEngine;
+class QQuickItem;
+class Preferences;
+class Screen;
+class DataPersistanceManager;
+class MAIN;
+class SkinHandler;
+class Tooltip;
+
+class Scene : public QObject {
+    Q_OBJECT
+public:
+    struct Config {
+        QString dataDir;
+        Settings settings;
+        QSize screenSize{1080, 2400};
+    };
+    // The devices and services that outlive a scene, real or stand-ins.
+    struct Devices {
+        Clock& clock;
+        Log& log;
+    };
+
+    Scene(Config config, Devices devices, QQmlEngine& engine, QQuickItem* parentItem);
+    ~Scene() override;
+
+    QQuickItem* root() const { return m_root; }
+    MAIN& main() const { return *m_main; }
+    DataPersistanceManager& store() const { return *m_store; }
+    SkinHandler& skinHandler() const { return *m_skinHandler; }
+    Tooltip& tooltip() const { return *m_tooltip; }
+    Preferences& preferences() const { return *m_preferences; }
+
+private:
+    void build();
+    void startAll();
+    void createViews(QQmlEngine& engine, QQuickItem* parentItem);
+
+    Config m_config;
+    Devices m_devices;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<Screen> m_screen;
+    std::unique_ptr<DataPersistanceManager> m_store;
+    std::unique_ptr<MAIN> m_main;
+    std::unique_ptr<SkinHandler> m_skinHandler;
+    std::unique_ptr<Tooltip> m_tooltip;
+    QQuickItem* m_root = nullptr;
+};

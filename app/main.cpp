@@ -1,0 +1,98 @@
+// The command-line program: reads the options, checks the data folder and the settings, opens
+// the phone's window and runs the scene in it.
+
+#include "app/CommandLine.h"
+#include "app/PhoneWindow.h"
+#include "app/Scene.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(KestrunePlugin)
+
+namespace {
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "kestrune: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+bool hasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+// The folder must exist or be creatable, and take a file.
+QString checkDataDir(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return QStringLiteral("cannot create the data folder %1").arg(path);
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".probe-XXXXXX")));
+    if (!probe.open())
+        return QStringLiteral("cannot write to the data folder %1").arg(path);
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine options = CommandLine::parse(arguments);
+    if (!options.error.isEmpty())
+        return fail(options.error + QStringLiteral(" (see --help)"));
+    if (options.help) {
+        std::fputs(qUtf8Printable(CommandLine::usage()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("kestrune %s\n", KESTRUNE_VERSION);
+        return 0;
+    }
+    if (!hasDisplay())
+        return fail(QStringLiteral("no display found: set DISPLAY or run under a desktop session"));
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kestrune"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
+
+    QString dataDir = options.dataDir.isEmpty()
+                          ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                          : QFileInfo(options.dataDir).absoluteFilePath();
+    if (const QString problem = checkDataDir(dataDir); !problem.isEmpty())
+        return fail(problem);
+
+    Scene::Config config;
+    config.dataDir = dataDir;
+    if (auto problem =
+            Settings::load(QDir(dataDir).filePath(QStringLiteral("settings.json")), config.settings))
+        return fail(*problem);
+
+    Log log;
+    log.setEcho(true);
+    SystemClock clock;
+    fonts::install();
+
+    PhoneWindow window(options.size, options.fullscreen);
+    config.screenSize = window.phoneSize();
+    QQmlEngine engine;
+    Scene scene(config, {clock, log}, engine, window.phone());
+    window.present();
+    return QGuiApplication::exec();
+}

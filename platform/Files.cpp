@@ -1,0 +1,58 @@
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace files {
+
+FileResult writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return FileResult::failure(QStringLiteral("Could not create folder %1").arg(folder));
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return FileResult::failure(why);
+    }
+    if (!file.commit())
+        return FileResult::failure(file.errorString());
+    return {};
+}
+
+FileResult readAll(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(file.errorString());
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileResult::failure(file.errorString());
+    return {};
+}
+
+FileResult copy(const QString& from, const QString& to)
+{
+    QByteArray bytes;
+    if (auto read = readAll(from, bytes); !read)
+        return read;
+    return writeAtomically(to, bytes);
+}
+
+FileResult removeFolder(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        return {};
+    if (!dir.removeRecursively())
+        return FileResult::failure(QStringLiteral("Could not delete %1").arg(path));
+    return {};
+}
+
+} // namespace files

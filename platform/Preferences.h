@@ -1,0 +1,23 @@
+#pragma once
+// The key-value preference store of strings and integers, kept in "preferences.ini" in the data
+// folder and written through at every change.
+
+#include <QSettings>
+#include <QString>
+
+class Preferences {
+public:
+    explicit Preferences(const QString& dataDir);
+
+    bool has(const QString& key) const;
+    QString string(const QString& key, const QString& fallback = {}) const;
+    int integer(const QString& key, int fallback = 0) const;
+    // Both give whether the value reached the disk.
+    bool setString(const QString& key, const QString& value);
+    bool setInteger(const QString& key, int value);
+
+private:
+    bool flush();
+
+    mutable QSettings m_store;
+};

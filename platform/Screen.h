@@ -1,0 +1,21 @@
+#pragma once
+// The device's screen: its size in pixels, staying awake, the frame pace and the brightness.
+
+#include <QSize>
+
+class Screen {
+public:
+    explicit Screen(QSize size) : m_size(size) {}
+
+    QSize size() const { return m_size; }
+    int width() const { return m_size.width(); }
+    int height() const { return m_size.height(); }
+
+    void keepScreenOn();
+    void setTargetFrameRate(int framesPerSecond);
+    int targetFrameRate() const { return m_frameRate; }
+
+private:
+    QSize m_size;
+    int m_frameRate = 60;
+};
