@@ -17,7 +17,7 @@ Column {
             required property string tip
             required property bool question
             objectName: "Tooltip"
-            width: boxes.width
+            width: parent ? parent.width : 0
             height: Math.max(icon.height, label.implicitHeight) + Metrics.h(50)
             radius: Metrics.h(60)
             color: Qt.rgba(0.11, 0.12, 0.14, 0.94)

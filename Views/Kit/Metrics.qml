@@ -1,5 +1,5 @@
 pragma Singleton
-import QtQuick
+import QtQml
 
 // The phone screen's size and the one way to take a fraction of it: whole-number division,
 // as the layouts are specified.
