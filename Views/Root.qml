@@ -5,6 +5,7 @@ import Kestrune
 // front: a later one covers the earlier ones.
 Item {
     id: root
+    required property Clock clock
     required property MAIN main
     required property SkinHandler skins
     required property Tooltip tooltip

@@ -66,6 +66,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Kestrune/Views/Root.qml")));
     const QVariantMap properties = {
+        {QStringLiteral("clock"), QVariant::fromValue(&m_devices.clock)},
         {QStringLiteral("main"), QVariant::fromValue(m_main.get())},
         {QStringLiteral("skins"), QVariant::fromValue(m_skinHandler.get())},
         {QStringLiteral("tooltip"), QVariant::fromValue(m_tooltip.get())},

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <map>
@@ -13,6 +14,8 @@ class Timer;
 
 class Clock : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("one per program")
 public:
     ~Clock() override;
     virtual qint64 nowMs() const = 0;
