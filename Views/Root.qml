@@ -10,6 +10,7 @@ Item {
     required property SkinHandler skins
     required property Tooltip tooltip
     required property bool debugConsole
+    required property DebugLog debugLog
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -33,5 +34,10 @@ Item {
 
     MessageBoxView {
         tooltip: root.tooltip
+    }
+
+    DebugConsole {
+        debugLog: root.debugLog
+        visible: root.debugConsole
     }
 }

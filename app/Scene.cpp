@@ -1,10 +1,14 @@
 #include "app/Scene.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/DebugLog.h"
+#include "Scripts/Core/LogSaver.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "platform/Clock.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
@@ -30,6 +34,16 @@ void Scene::build()
 {
     const Settings& settings = m_config.settings;
     m_preferences = std::make_unique<Preferences>(m_config.dataDir);
+    // The log comes first, so that the run's header precedes every message of the run.
+    m_tooltip = std::make_unique<Tooltip>(m_devices.clock);
+    m_http = std::make_unique<Http>(m_devices.clock);
+    m_logSaver = std::make_unique<LogSaver>(
+        LogSaver::Peers{m_devices.clock, m_devices.log, *m_preferences, *m_tooltip, *m_http},
+        LogSaver::Config{m_config.dataDir, settings.serverUrl, DeviceInfo::current()});
+    m_logSaver->enable();
+    m_debugLog = std::make_unique<DebugLog>(m_devices.clock);
+    if (settings.debugConsole)
+        m_debugLog->enable(m_devices.log);
     m_screen = std::make_unique<Screen>(m_config.screenSize);
 
     DataPersistanceManager::Config storeConfig;
@@ -39,7 +53,6 @@ void Scene::build()
     storeConfig.defaults = {m_config.screenSize.width(), settings.lsPassword};
     m_store = std::make_unique<DataPersistanceManager>(storeConfig, *m_preferences);
 
-    m_tooltip = std::make_unique<Tooltip>(m_devices.clock);
     m_skinHandler = std::make_unique<SkinHandler>();
     m_main = std::make_unique<MAIN>(MAIN::Peers{m_devices.clock, *m_screen, *m_store, *m_skinHandler});
     m_main->emojisEnabled = settings.emojisEnabled;
@@ -71,6 +84,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("skins"), QVariant::fromValue(m_skinHandler.get())},
         {QStringLiteral("tooltip"), QVariant::fromValue(m_tooltip.get())},
         {QStringLiteral("debugConsole"), m_config.settings.debugConsole},
+        {QStringLiteral("debugLog"), QVariant::fromValue(m_debugLog.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

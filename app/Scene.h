@@ -20,6 +20,9 @@ class DataPersistanceManager;
 class MAIN;
 class SkinHandler;
 class Tooltip;
+class Http;
+class LogSaver;
+class DebugLog;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -44,6 +47,7 @@ public:
     SkinHandler& skinHandler() const { return *m_skinHandler; }
     Tooltip& tooltip() const { return *m_tooltip; }
     Preferences& preferences() const { return *m_preferences; }
+    LogSaver& logSaver() const { return *m_logSaver; }
 
 private:
     void build();
@@ -58,5 +62,9 @@ private:
     std::unique_ptr<MAIN> m_main;
     std::unique_ptr<SkinHandler> m_skinHandler;
     std::unique_ptr<Tooltip> m_tooltip;
+    // Declared after their peers, so that they go before them.
+    std::unique_ptr<Http> m_http;
+    std::unique_ptr<LogSaver> m_logSaver;
+    std::unique_ptr<DebugLog> m_debugLog;
     QQuickItem* m_root = nullptr;
 };
