@@ -14,8 +14,12 @@ public:
     void keepScreenOn();
     void setTargetFrameRate(int framesPerSecond);
     int targetFrameRate() const { return m_frameRate; }
+    // From 0 (darkest) to 1. A desktop window shows it as a dimming layer over the phone.
+    double brightness() const { return m_brightness; }
+    void setBrightness(double value);
 
 private:
     QSize m_size;
     int m_frameRate = 60;
+    double m_brightness = 1.0;
 };

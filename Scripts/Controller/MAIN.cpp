@@ -44,6 +44,13 @@ void MAIN::CalculateTimeFormat()
     set(&MainFields::timeString, twoDigits(timeHour) + QStringLiteral(":") + twoDigits(timeMinute));
 }
 
+void MAIN::ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history)
+{
+    Q_UNUSED(menuString);
+    Q_UNUSED(menuBool);
+    Q_UNUSED(history);
+}
+
 void MAIN::ShowMainMenu(bool activ)
 {
     MainMenuCanvas = activ;

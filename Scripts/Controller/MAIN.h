@@ -33,6 +33,7 @@ public:
     void start();
 
     void CalculateTimeFormat();
+    void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history = {}) override;
     void ShowMainMenu(bool activ) override;
     Q_INVOKABLE void StartCallTimer(double time);
     void LoadProfileSettings(const QString& profile);

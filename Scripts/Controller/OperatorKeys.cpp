@@ -1,0 +1,154 @@
+#include "Scripts/Controller/OperatorKeys.h"
+
+#include "Scripts/Core/PhoneState.h"
+#include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/Core/Tooltip.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Shell/GreenScreen.h"
+#include "Scripts/Shell/LockScreen.h"
+#include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
+#include "platform/Keyboard.h"
+#include "platform/Log.h"
+
+namespace {
+// The key map's order: keys pressed together act in this order.
+const int keyOrder[] = {Qt::Key_O, Qt::Key_P, Qt::Key_G, Qt::Key_1, Qt::Key_2, Qt::Key_Space,
+                        Qt::Key_R, Qt::Key_B, Qt::Key_X, Qt::Key_M, Qt::Key_H, Qt::Key_L,
+                        Qt::Key_V, Qt::Key_Q, Qt::Key_D, Qt::Key_A};
+} // namespace
+
+OperatorKeys::OperatorKeys(Peers peers, QObject* parent) : QObject(parent), m_p(peers)
+{
+    connect(&m_p.keyboard, &Keyboard::pressed, this, &OperatorKeys::press);
+}
+
+void OperatorKeys::press(int key)
+{
+    m_pressed.insert(key);
+    // The keys of one pass of the event loop are read together, as those of one frame.
+    if (m_readingQueued)
+        return;
+    m_readingQueued = true;
+    QMetaObject::invokeMethod(this, &OperatorKeys::inputListener, Qt::QueuedConnection);
+}
+
+void OperatorKeys::inputListener()
+{
+    m_readingQueued = false;
+    const QSet<int> pressed = std::exchange(m_pressed, {});
+    PhoneState& main = m_p.main;
+    if (main.isWriting)
+        return;
+    for (int key : keyOrder) {
+        if (!pressed.contains(key))
+            continue;
+        switch (key) {
+        case Qt::Key_O:
+            main.set(&PhoneState::chatcontactIsOnline, !main.chatcontactIsOnline);
+            break;
+        case Qt::Key_P:
+            main.set(&PhoneState::chatcontactIsWriting, !main.chatcontactIsWriting);
+            break;
+        case Qt::Key_G:
+            greenScreenKey();
+            break;
+        case Qt::Key_1:
+            if (main.gsOn)
+                m_p.greenScreen.ChangeBG(QStringLiteral("down"));
+            break;
+        case Qt::Key_2:
+            if (main.gsOn)
+                m_p.greenScreen.ChangeBG(QStringLiteral("up"));
+            break;
+        case Qt::Key_R:
+            reload();
+            break;
+        case Qt::Key_B:
+            main.set(&PhoneState::blackscreenIsOn, !main.blackscreenIsOn);
+            m_p.screens.ShowMenu(QStringLiteral("Blackscreen"), main.blackscreenIsOn);
+            break;
+        case Qt::Key_M:
+            nextMessage();
+            break;
+        case Qt::Key_H:
+            main.set(&PhoneState::brightnessControl, !main.brightnessControl);
+            m_p.screens.ShowMenu(QStringLiteral("Brightness"), main.brightnessControl);
+            break;
+        case Qt::Key_L:
+            lock();
+            break;
+        case Qt::Key_Q:
+            home();
+            break;
+        case Qt::Key_D:
+            m_p.screens.ShowMenu(QStringLiteral("BatteryDead"), true);
+            break;
+        case Qt::Key_A:
+            if (main.blackscreenIsOn)
+                m_p.screens.ShowMenu(QStringLiteral("Blackscreen"), false);
+            m_p.screens.ShowMenu(QStringLiteral("Alarm"), true);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void OperatorKeys::greenScreenKey()
+{
+    PhoneState& main = m_p.main;
+    main.set(&PhoneState::gsOn, !main.gsOn);
+    if (main.gsOn) {
+        m_p.screens.ShowMenu(QStringLiteral("GreenScreen"), true);
+        m_p.screens.ShowMenu(m_p.navigation.actNavMenu(), false);
+    } else {
+        m_p.screens.ShowMenu(QStringLiteral("GreenScreen"), false);
+        // The home screen comes back and is recorded, so the next take-over hides it.
+        m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
+        m_p.screens.ShowMenu(QStringLiteral("HomeScreen"), true);
+    }
+}
+
+void OperatorKeys::reload()
+{
+    logs::message(QStringLiteral("Reload..."));
+    m_p.store.LoadProfile();
+    m_p.sTBar.UpdateStatusbar();
+    m_p.homeScreen.UpdateInboxNotes();
+}
+
+void OperatorKeys::nextMessage()
+{
+    if (m_p.main.active_chat.isEmpty()) {
+        m_p.tooltip.Show(QStringLiteral("Active Chat not set!"), false);
+        return;
+    }
+}
+
+void OperatorKeys::lock()
+{
+    PhoneState& main = m_p.main;
+    if (!main.lockscreenIsOn) {
+        main.set(&PhoneState::lockscreenIsOn, true);
+        m_p.screens.ShowMenu(QStringLiteral("Lockscreen"), true);
+        logs::message(QStringLiteral("Lockscreen is True"));
+    } else if (main.lockscreenValue == 1) {
+        m_p.lockScreen.setUnlockSlider(false);
+    }
+}
+
+void OperatorKeys::home()
+{
+    PhoneState& main = m_p.main;
+    m_p.screens.ShowMenu(m_p.navigation.actNavMenu(), false);
+    m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
+    m_p.screens.ShowMenu(QStringLiteral("HomeScreen"), true);
+    if (main.lockscreenIsOn) {
+        main.set(&PhoneState::lockscreenIsOn, false);
+        m_p.screens.ShowMenu(QStringLiteral("Lockscreen"), false);
+    }
+    if (main.blackscreenIsOn)
+        m_p.screens.ShowMenu(QStringLiteral("Blackscreen"), false);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The operator's keys during a take: each press acts once, in the order of the key map, unless
+// a menu, the picture viewer or an edit is open.
+
+#include <QObject>
+#include <QSet>
+
+class DataPersistanceManager;
+class GreenScreen;
+class HomeScreen;
+class Keyboard;
+class LockScreen;
+class Navigation;
+class PhoneState;
+class ScreenSwitch;
+class STBar;
+class Tooltip;
+
+class OperatorKeys : public QObject {
+    Q_OBJECT
+public:
+    struct Peers {
+        Keyboard& keyboard;
+        PhoneState& main;
+        ScreenSwitch& screens;
+        Navigation& navigation;
+        DataPersistanceManager& store;
+        STBar& sTBar;
+        HomeScreen& homeScreen;
+        GreenScreen& greenScreen;
+        LockScreen& lockScreen;
+        Tooltip& tooltip;
+    };
+    explicit OperatorKeys(Peers peers, QObject* parent = nullptr);
+
+    // Reads the keys pressed since the last reading, in the key map's order.
+    void inputListener();
+
+private:
+    void press(int key);
+    void greenScreenKey();
+    void reload();
+    void nextMessage();
+    void lock();
+    void home();
+
+    Peers m_p;
+    QSet<int> m_pressed;
+    bool m_readingQueued = false;
+};

@@ -1,0 +1,164 @@
+#include "Scripts/Controller/ScreenSwitcher.h"
+
+#include "Scripts/Core/PhoneState.h"
+#include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Shell/BackgroundHandler.h"
+#include "Scripts/Shell/BigClock.h"
+#include "Scripts/Shell/GreenScreen.h"
+#include "Scripts/Shell/LockScreen.h"
+#include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
+
+namespace {
+const QString Home = QStringLiteral("HomeScreen");
+} // namespace
+
+QString ScreenSwitcher::current() const
+{
+    return m_p.navigation.actNavMenu();
+}
+
+bool ScreenSwitcher::darkened() const
+{
+    return m_blanked || m_p.main.DBCanvas;
+}
+
+void ScreenSwitcher::navigationBar(bool show)
+{
+    m_p.navigation.setShowNavigationBar(show);
+}
+
+void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryPtr& history)
+{
+    Q_UNUSED(history);
+    PhoneState& main = m_p.main;
+    if (name == Home)
+        homeScreen(show);
+    else if (name == QLatin1String("Lockscreen"))
+        lockScreen(show, false);
+    else if (name == QLatin1String("LockscreenPin"))
+        lockScreen(show, true);
+    else if (name == QLatin1String("StatusBar"))
+        m_p.sTBar.showStatusbar(show);
+    else if (name == QLatin1String("NavigationBar"))
+        navigationBar(show);
+    else if (name == QLatin1String("GreenScreen")) {
+        if (show) {
+            m_p.greenScreen.ShowGreenscreen();
+            m_p.sTBar.showStatusbar(false);
+            m_p.self.ShowMenu(QStringLiteral("NavigationBar"), false);
+        } else {
+            m_p.greenScreen.Close();
+        }
+    } else if (name == QLatin1String("Blackscreen"))
+        blackScreen(show);
+    else if (name == QLatin1String("BatteryDead"))
+        batteryDead();
+    else if (name == QLatin1String("Alarm"))
+        alarm();
+    else if (name == QLatin1String("Brightness"))
+        main.set(&PhoneState::BrightnessCanvas, show);
+}
+
+void ScreenSwitcher::homeScreen(bool show)
+{
+    PhoneState& main = m_p.main;
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(Home);
+        m_p.homeScreen.UpdateInboxNotes();
+    }
+    m_p.homeScreen.setShowHomescreen(show);
+    m_p.sTBar.showStatusbar(show);
+    m_p.bigClock.SetClockStatus(show);
+    navigationBar(show);
+    main.darkModeCanvas = false;
+    if (main.darkmodeToggle)
+        main.darkModeCanvas = show;
+    main.AppButtonCanvas = show;
+    main.notify();
+}
+
+void ScreenSwitcher::lockScreen(bool show, bool pinStage)
+{
+    PhoneState& main = m_p.main;
+    LockScreen& lock = m_p.lockScreen;
+    if (show) {
+        m_p.self.ShowMenu(current(), false);
+        m_p.self.ShowMenu(Home, true);
+        m_p.self.ShowMenu(Home, false);
+        m_p.sTBar.showStatusbar(true);
+        m_p.navigation.NavigationStateChange(Home);
+        lock.setTryAgain(false);
+        lock.setUnlockSlider(!pinStage);
+        main.set(&PhoneState::darkModeCanvas, true);
+        m_p.backgroundHandler.setBlurred(true);
+        lock.setOn(true);
+    } else {
+        lock.setOn(false);
+        m_p.self.ShowMenu(Home, true);
+        main.set(&PhoneState::darkModeCanvas, main.darkmodeToggle);
+        m_p.backgroundHandler.setBlurred(main.blurToggle);
+    }
+}
+
+// The brightness to come back to is the one from before the screen went dark, or what the
+// operator chose on the panel since: a blank over a blank (B and then the sensor, D and then B)
+// keeps it.
+void ScreenSwitcher::blackScreen(bool show)
+{
+    PhoneState& main = m_p.main;
+    BackgroundHandler& background = m_p.backgroundHandler;
+    if (show) {
+        m_p.self.ShowMenu(current(), false);
+        if (!darkened())
+            background.startBrightness = background.brightness();
+        m_blanked = true;
+        background.ChangeBG(QStringLiteral("Blackscreen"));
+        m_p.sTBar.showStatusbar(false);
+        m_p.self.ShowMenu(QStringLiteral("NavigationBar"), false);
+        if (main.lockscreenIsOn)
+            m_p.lockScreen.setOn(false);
+    } else {
+        m_blanked = false;
+        background.setBrightness(background.startBrightness);
+        m_p.self.ShowMenu(current(), true);
+        main.set(&PhoneState::blackscreenIsOn, false);
+        if (main.lockscreenIsOn)
+            m_p.self.ShowMenu(m_p.lockScreen.unlockSlider() ? QStringLiteral("Lockscreen")
+                                                            : QStringLiteral("LockscreenPin"),
+                              true);
+    }
+}
+
+void ScreenSwitcher::batteryDead()
+{
+    PhoneState& main = m_p.main;
+    BackgroundHandler& background = m_p.backgroundHandler;
+    if (!main.DBCanvas && !darkened())
+        background.startBrightness = background.brightness();
+    main.set(&PhoneState::DBCanvas, !main.DBCanvas);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), !main.DBCanvas);
+    if (main.DBCanvas) {
+        background.ChangeBG(QStringLiteral("Blackscreen"));
+    } else {
+        // Leaving the empty battery gives the brightness back, as leaving the black screen does.
+        if (!m_blanked)
+            background.setBrightness(background.startBrightness);
+        m_p.self.ShowMenu(current(), true);
+    }
+}
+
+void ScreenSwitcher::alarm()
+{
+    PhoneState& main = m_p.main;
+    if (main.AlarmCanvas) {
+        main.set(&PhoneState::AlarmCanvas, false);
+        m_p.self.ShowMenu(current(), true);
+    } else {
+        m_p.self.ShowMenu(current(), false);
+        main.set(&PhoneState::AlarmCanvas, true);
+        m_p.backgroundHandler.ChangeBG(Home);
+        m_p.sTBar.showStatusbar(true);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Shows and hides every named screen and overlay of the phone: its canvas, the background
+// behind it, the status bar and the navigation bar, and for some names the screen record.
+
+#include "Scripts/Classes/ChatHistory.h"
+
+#include <QString>
+
+class BackgroundHandler;
+class BigClock;
+class GreenScreen;
+class HomeScreen;
+class LockScreen;
+class Navigation;
+class PhoneState;
+class ScreenSwitch;
+class STBar;
+
+class ScreenSwitcher {
+public:
+    struct Peers {
+        PhoneState& main;
+        ScreenSwitch& self; // chained calls go through the controller again
+        Navigation& navigation;
+        HomeScreen& homeScreen;
+        STBar& sTBar;
+        BigClock& bigClock;
+        BackgroundHandler& backgroundHandler;
+        LockScreen& lockScreen;
+        GreenScreen& greenScreen;
+    };
+    explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
+
+    void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history);
+
+private:
+    void homeScreen(bool show);
+    void lockScreen(bool show, bool pinStage);
+    void blackScreen(bool show);
+    void batteryDead();
+    void alarm();
+    void navigationBar(bool show);
+    QString current() const;
+    // The black screen or the empty battery has taken the brightness down.
+    bool darkened() const;
+
+    Peers m_p;
+    bool m_blanked = false;
+};

@@ -1,0 +1,158 @@
+#include "Scripts/Home/HomeScreen.h"
+
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+
+HomeScreen::HomeScreen(Peers peers, QObject* parent) : QAbstractListModel(parent), m_peers(peers) {}
+
+void HomeScreen::setShowHomescreen(bool show)
+{
+    if (m_showHomescreen == show)
+        return;
+    m_showHomescreen = show;
+    emit showHomescreenChanged();
+}
+
+void HomeScreen::createAppButtons(const QString& silentmode)
+{
+    m_peers.main.set(&PhoneState::AppButtonCanvas, true);
+    if (silentmode == QLatin1String("silent"))
+        m_peers.main.set(&PhoneState::AppButtonCanvas, false);
+    UpdateInboxNotes();
+}
+
+QString HomeScreen::badgeFor(const AppEntry& app) const
+{
+    const MainFields& m = m_peers.main;
+    int count = 0;
+    switch (app.badge) {
+    case AppEntry::Badge::None:
+        return {};
+    case AppEntry::Badge::Calls:
+        count = m.inboxCallValue;
+        break;
+    case AppEntry::Badge::Messages:
+        count = m.inboxMessageValue;
+        break;
+    case AppEntry::Badge::Mails:
+        count = m.inboxMailValue;
+        break;
+    }
+    return count != 0 ? QString::number(count) : QString();
+}
+
+void HomeScreen::UpdateInboxNotes()
+{
+    beginResetModel();
+    m_shown.clear();
+    std::vector<const AppEntry*> optional;
+    int fixed = 0;
+    for (const AppEntry& app : apps::table()) {
+        if (!app.toggle)
+            m_shown.push_back({&app, badgeFor(app), 0, fixed++});
+        else if (m_peers.main.*app.toggle)
+            optional.push_back(&app);
+    }
+    // Optional apps fill the rows above the fixed ones, the first row just above them, each
+    // row from the left as a phone fills its pages.
+    const int count = int(optional.size());
+    for (int i = 0; i < count; ++i) {
+        const AppEntry& app = *optional[std::size_t(i)];
+        m_shown.push_back({&app, badgeFor(app), 1 + i / columns, i % columns});
+    }
+    m_rows = 1 + (count + columns - 1) / columns;
+    endResetModel();
+    emit layoutChanged();
+}
+
+void HomeScreen::tap(const QString& objectName)
+{
+    if (objectName == QLatin1String("ABPhone"))
+        openPhone();
+    else if (objectName == QLatin1String("ABSettings"))
+        openSettings();
+    else if (objectName == QLatin1String("ABContacts")) {
+        m_peers.screens.ShowMenu(QStringLiteral("HomeScreen"), false);
+        m_peers.screens.ShowMenu(QStringLiteral("PhoneContactBook"), true);
+    } else if (objectName == QLatin1String("ABChat"))
+        openChat();
+    else if (objectName == QLatin1String("ABRecorder"))
+        m_peers.screens.ShowMenu(QStringLiteral("Rekorder"), true);
+    else if (objectName == QLatin1String("ABClock"))
+        reloadFromClock();
+}
+
+void HomeScreen::openPhone()
+{
+    m_peers.screens.ShowMenu(QStringLiteral("HomeScreen"), false);
+    m_peers.screens.ShowMenu(QStringLiteral("Phone"), true);
+    PhoneState& main = m_peers.main;
+    if (main.inboxCallValue > 0) {
+        main.inboxCallToggle = false;
+        main.inboxCallValue = 0;
+        main.notify();
+        m_peers.sTBar.UpdateStatusbar();
+    }
+    m_peers.navigation.NavigationStateChange(QStringLiteral("Phone"));
+}
+
+void HomeScreen::openChat()
+{
+    PhoneState& main = m_peers.main;
+    m_peers.screens.ShowMenu(QStringLiteral("HomeScreen"), false);
+    m_peers.screens.ShowMenu(QStringLiteral("Chat"), true);
+    m_peers.navigation.NavigationStateChange(QStringLiteral("Chat"));
+    main.inboxMessageValue = 0;
+    main.inboxMessageToggle = false;
+    main.notify();
+    m_peers.sTBar.UpdateStatusbar();
+}
+
+void HomeScreen::openSettings()
+{
+    m_peers.store.LoadProfile();
+    m_peers.screens.ShowMainMenu(true);
+}
+
+void HomeScreen::reloadFromClock()
+{
+    m_peers.store.LoadProfile();
+    UpdateInboxNotes();
+}
+
+int HomeScreen::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+QVariant HomeScreen::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Shown& shown = m_shown[std::size_t(index.row())];
+    switch (role) {
+    case NameRole:
+        return QString::fromLatin1(shown.app->objectName);
+    case LabelRole:
+        return shown.app->label;
+    case TopRole:
+        return shown.app->top;
+    case BottomRole:
+        return shown.app->bottom;
+    case GlyphRole:
+        return shown.app->glyph;
+    case BadgeRole:
+        return shown.badge;
+    case RowRole:
+        return shown.row;
+    case ColumnRole:
+        return shown.column;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> HomeScreen::roleNames() const
+{
+    return {{NameRole, "name"},   {LabelRole, "label"}, {TopRole, "top"}, {BottomRole, "bottom"},
+            {GlyphRole, "glyph"}, {BadgeRole, "badge"}, {RowRole, "row"}, {ColumnRole, "column"}};
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The home screen: the grid of app buttons with their unread badges, and what a touch on each
+// opens. The grid shows the four fixed apps in the bottom row and the switched-on apps in rows
+// that grow upward.
+
+#include "Scripts/Core/PhoneState.h"
+#include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/Home/AppTable.h"
+#include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+class DataPersistanceManager;
+
+class HomeScreen : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the scene")
+    Q_PROPERTY(bool showHomescreen READ showHomescreen NOTIFY showHomescreenChanged)
+    Q_PROPERTY(int rows READ rows NOTIFY layoutChanged)
+public:
+    enum Role {
+        NameRole = Qt::UserRole + 1,
+        LabelRole,
+        TopRole,
+        BottomRole,
+        GlyphRole,
+        BadgeRole,
+        RowRole,
+        ColumnRole
+    };
+    static constexpr int columns = 4;
+
+    struct Peers {
+        PhoneState& main;
+        ScreenSwitch& screens;
+        Navigation& navigation;
+        STBar& sTBar;
+        DataPersistanceManager& store;
+    };
+    explicit HomeScreen(Peers peers, QObject* parent = nullptr);
+
+    bool showHomescreen() const { return m_showHomescreen; }
+    void setShowHomescreen(bool show);
+    int rows() const { return m_rows; }
+
+    void createAppButtons(const QString& silentmode);
+    void UpdateInboxNotes();
+    // A touch on the app of that object name.
+    Q_INVOKABLE void tap(const QString& objectName);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void showHomescreenChanged();
+    void layoutChanged();
+
+private:
+    struct Shown {
+        const AppEntry* app;
+        QString badge;
+        int row, column;
+    };
+    QString badgeFor(const AppEntry& app) const;
+    void openPhone();
+    void openChat();
+    void openSettings();
+    void reloadFromClock();
+
+    Peers m_peers;
+    std::vector<Shown> m_shown;
+    int m_rows = 1;
+    bool m_showHomescreen = true;
+};

@@ -1,0 +1,73 @@
+#include "Scripts/Shell/LockScreen.h"
+
+LockScreen::LockScreen(PhoneState& main, ScreenSwitch& screens, QObject* parent)
+    : QObject(parent), m_main(main), m_screens(screens)
+{
+}
+
+void LockScreen::setOn(bool on)
+{
+    m_isOn = on;
+    emit changed();
+    afterSlide();
+}
+
+void LockScreen::setUnlockSlider(bool slideStage)
+{
+    m_unlockSlider = slideStage;
+    emit changed();
+    afterSlide();
+}
+
+void LockScreen::setTryAgain(bool tryAgain)
+{
+    m_tryAgain = tryAgain;
+    emit changed();
+}
+
+void LockScreen::setUnlocksliderValue(double value)
+{
+    m_sliderValue = std::clamp(value, 0.0, 100.0);
+    if (m_sliderValue == 100.0 && m_isOn && m_unlockSlider) {
+        m_unlockSlider = false;
+        m_sliderValue = 0;
+        emit changed();
+        afterSlide();
+        return;
+    }
+    emit changed();
+}
+
+void LockScreen::pressDigit(int digit)
+{
+    if (!pinStage() || digit < 0 || digit > 9)
+        return;
+    m_pinString += QLatin1Char('*');
+    m_actPinString += QString::number(digit);
+    if (m_pinString.size() == 4) {
+        if (m_actPinString == m_main.lsPassword) {
+            m_pinString.clear();
+            m_actPinString.clear();
+            m_tryAgain = false;
+            unlock();
+            return;
+        }
+        m_tryAgain = true;
+        m_pinString.clear();
+        m_actPinString.clear();
+    }
+    emit changed();
+}
+
+void LockScreen::afterSlide()
+{
+    if (m_isOn && !m_unlockSlider && m_main.lockscreenValue == 0)
+        unlock();
+}
+
+void LockScreen::unlock()
+{
+    m_screens.ShowMenu(QStringLiteral("Lockscreen"), false);
+    m_main.set(&PhoneState::lockscreenIsOn, false);
+    emit changed();
+}

@@ -1,0 +1,64 @@
+#include "Scripts/Shell/WallpaperProvider.h"
+
+#include "Scripts/Shell/BackgroundHandler.h"
+#include "Scripts/Shell/ParallelGaussianBlur.h"
+#include "platform/Images.h"
+
+#include <QUrl>
+
+WallpaperProvider::WallpaperProvider(QSize screenSize)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_screen(screenSize)
+{
+}
+
+QImage WallpaperProvider::sharp(const QString& id, QSize bound) const
+{
+    const QString kind = id.section(QLatin1Char('/'), 0, 0);
+    const QString rest = id.section(QLatin1Char('/'), 1);
+    if (kind == QLatin1String("preset")) {
+        const QStringList presets = BackgroundHandler::backgroundImages();
+        const int index = std::clamp(rest.toInt(), 0, int(presets.size()) - 1);
+        return images::renderSvg(presets.value(index), bound);
+    }
+    if (kind == QLatin1String("rekorder"))
+        return images::renderSvg(rest == QLatin1String("1") ? QStringLiteral(":/images/Rekorder/black.svg")
+                                                            : QStringLiteral(":/images/Rekorder/red.svg"),
+                                 bound);
+    if (kind == QLatin1String("file")) {
+        const QString path = QUrl::fromPercentEncoding(rest.section(QLatin1Char('?'), 0, 0).toLatin1());
+        // A turned picture stands the other way round, so either side may take the height.
+        const int side = std::max(bound.width(), bound.height());
+        return images::decodeScaled(path, QSize(side, side));
+    }
+    return {};
+}
+
+QImage WallpaperProvider::blurredVersion(const QString& id)
+{
+    QMutexLocker locker(&m_lock);
+    if (auto found = m_blurred.constFind(id); found != m_blurred.constEnd())
+        return *found;
+    // Blurred at a quarter of the size: the same look at a sixteenth of the work.
+    QImage small = sharp(id, m_screen / 4);
+    if (small.isNull())
+        return {};
+    ParallelGaussianBlur blur;
+    blur.Radial = 6;
+    blur.GaussianBlur(small);
+    if (m_blurred.size() >= 4)
+        m_blurred.clear();
+    m_blurred.insert(id, small);
+    return small;
+}
+
+QImage WallpaperProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    QImage image;
+    if (id.startsWith(QLatin1String("blurred/")))
+        image = blurredVersion(id.mid(8));
+    else
+        image = sharp(id, requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : m_screen);
+    if (size)
+        *size = image.size();
+    return image;
+}

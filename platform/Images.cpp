@@ -1,0 +1,75 @@
+#include "platform/Images.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace images {
+
+namespace {
+// An 8x8 ordered-dither matrix: breaks the steps of a smooth gradient into fine noise.
+constexpr int bayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+                             {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+                             {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+                             {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
+
+QImage ditherTo8Bit(const QImage& deep)
+{
+    QImage out(deep.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < deep.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgba64*>(deep.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < deep.width(); ++x) {
+            const int offset = bayer[y & 7][x & 7] * 4; // 0..252 in 16-bit units of one 8-bit step
+            auto channel = [offset](quint16 v) { return std::min(255, (int(v) + offset) >> 8); };
+            const QRgba64 p = in[x];
+            line[x] = qRgba(channel(p.red()), channel(p.green()), channel(p.blue()), channel(p.alpha()));
+        }
+    }
+    return out;
+}
+} // namespace
+
+QImage renderSvg(const QString& path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    const QSizeF own = renderer.viewBoxF().size();
+    const double scale = std::max(size.width() / own.width(), size.height() / own.height());
+    const QSizeF drawn = own * scale;
+    QImage deep(size, QImage::Format_RGBA64_Premultiplied);
+    deep.fill(Qt::transparent);
+    QPainter painter(&deep);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(
+        &painter,
+        QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
+    painter.end();
+    return ditherTo8Bit(deep);
+}
+
+QImage decodeScaled(const QString& path, QSize bound)
+{
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return renderSvg(path, imageSize(path).scaled(bound, Qt::KeepAspectRatio));
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QSize own = reader.size();
+    if (own.isValid() && !bound.isEmpty() && (own.width() > bound.width() || own.height() > bound.height()))
+        reader.setScaledSize(own.scaled(bound, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QSize imageSize(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(path);
+        return renderer.isValid() ? renderer.viewBoxF().size().toSize() : QSize();
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.size();
+}
+
+} // namespace images

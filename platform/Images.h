@@ -1,0 +1,18 @@
+#pragma once
+// Picture decoding: SVG artwork drawn at the size it is shown, without banding, and photo files
+// decoded no larger than they are shown, unturned.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace images {
+// Draws an SVG file to fill `size`, keeping its proportions and cropping the overflow, with a
+// 16-bit pipeline and dithering down to 8 bits.
+QImage renderSvg(const QString& path, QSize size);
+// Decodes a picture file so that it fits within `bound` (keeping its proportions); a smaller
+// picture keeps its own size. An SVG file is drawn at that size.
+QImage decodeScaled(const QString& path, QSize bound);
+// The picture's own size from its header, or an invalid size.
+QSize imageSize(const QString& path);
+} // namespace images
