@@ -11,6 +11,15 @@ Item {
     required property Tooltip tooltip
     required property bool debugConsole
     required property DebugLog debugLog
+    required property Navigation navigation
+    required property STBar statusBar
+    required property BigClock bigClock
+    required property BackgroundHandler background
+    required property LockScreen lockScreen
+    required property GreenScreen greenScreen
+    required property BrightnessControl brightness
+    required property FrontCameraAdjustment cameraAdjustment
+    required property HomeScreen homeScreen
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -26,10 +35,76 @@ Item {
         value: root.height
     }
 
+    WallpaperView {
+        background: root.background
+    }
     Rectangle {
-        objectName: "Background"
+        objectName: "darkModeCanvas"
+        anchors.fill: parent
+        visible: root.main.darkModeCanvas
+        color: Qt.rgba(0, 0, 0, 0.28)
+    }
+    BigClockView {
+        bigClock: root.bigClock
+    }
+    HomeScreenView {
+        homeScreen: root.homeScreen
+        shown: root.main.AppButtonCanvas || root.homeScreen.showHomescreen
+    }
+    LockScreenView {
+        lockScreen: root.lockScreen
+    }
+    // Screens that are seldom shown are made when they are first needed.
+    Loader {
+        anchors.fill: parent
+        active: root.main.AlarmCanvas
+        sourceComponent: AlarmView {
+            main: root.main
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.greenScreen.visible
+        sourceComponent: GreenScreenView {
+            greenScreen: root.greenScreen
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.main.DBCanvas
+        sourceComponent: DeadBatteryView {}
+    }
+    StatusBarView {
+        statusBar: root.statusBar
+    }
+    NavigationBarView {
+        navigation: root.navigation
+        skins: root.skins
+        overWallpaper: root.background.wallpaperVisible
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.main.CameraAdjustmentCanvas
+        sourceComponent: FrontCameraAdjustmentView {
+            adjustment: root.cameraAdjustment
+        }
+    }
+
+    // The screen's brightness, drawn as a dimming layer; the brightness panel stays above it, so
+    // that it can be read at the lowest setting.
+    Rectangle {
+        objectName: "Dimmer"
         anchors.fill: parent
         color: Theme.mainBlack
+        opacity: 0.7 * (1 - root.background.brightness)
+        visible: opacity > 0
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.main.BrightnessCanvas
+        sourceComponent: BrightnessPanel {
+            brightness: root.brightness
+        }
     }
 
     MessageBoxView {

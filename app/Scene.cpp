@@ -1,14 +1,26 @@
 #include "app/Scene.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Controller/OperatorKeys.h"
 #include "Scripts/Core/DebugLog.h"
 #include "Scripts/Core/LogSaver.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Shell/BackgroundHandler.h"
+#include "Scripts/Shell/BigClock.h"
+#include "Scripts/Shell/BrightnessControl.h"
+#include "Scripts/Shell/FrontCameraAdjustment.h"
+#include "Scripts/Shell/GreenScreen.h"
+#include "Scripts/Shell/LockScreen.h"
+#include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
+#include "Scripts/Shell/WallpaperProvider.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Http.h"
+#include "platform/Keyboard.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
@@ -58,9 +70,35 @@ void Scene::build()
     m_main->emojisEnabled = settings.emojisEnabled;
     m_main->cameraEnabled = settings.cameraEnabled;
 
-    for (IDataPersistance* owner :
-         std::initializer_list<IDataPersistance*>{m_main.get(), m_skinHandler.get()})
+    buildShell();
+
+    for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
+             m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get()})
         m_store->addOwner(owner);
+}
+
+void Scene::buildShell()
+{
+    const int width = m_config.screenSize.width();
+    MAIN& main = *m_main;
+    m_keyboard = std::make_unique<Keyboard>();
+    m_navigation = std::make_unique<Navigation>(main, m_config.settings.logTrace);
+    m_bigClock = std::make_unique<BigClock>(main);
+    m_sTBar = std::make_unique<STBar>(main, *m_skinHandler, *m_bigClock, width);
+    m_background = std::make_unique<BackgroundHandler>(
+        BackgroundHandler::Peers{main, *m_skinHandler, *m_sTBar, *m_screen, *m_store});
+    m_lockScreen = std::make_unique<LockScreen>(main, main);
+    m_greenScreen = std::make_unique<GreenScreen>();
+    m_brightness = std::make_unique<BrightnessControl>(
+        BrightnessControl::Peers{main, *m_background, *m_keyboard, m_devices.clock, *m_screen});
+    m_cameraAdjustment = std::make_unique<FrontCameraAdjustment>(main, *m_sTBar, width);
+    m_homeScreen =
+        std::make_unique<HomeScreen>(HomeScreen::Peers{main, main, *m_navigation, *m_sTBar, *m_store});
+    main.attach({main, main, *m_navigation, *m_homeScreen, *m_sTBar, *m_bigClock, *m_background,
+                 *m_lockScreen, *m_greenScreen});
+    m_operatorKeys = std::make_unique<OperatorKeys>(
+        OperatorKeys::Peers{*m_keyboard, main, main, *m_navigation, *m_store, *m_sTBar, *m_homeScreen,
+                            *m_greenScreen, *m_lockScreen, *m_tooltip});
 }
 
 // The store starts first, so that every other start step sees the loaded profile; the
@@ -70,6 +108,10 @@ void Scene::startAll()
     m_store->start();
     m_skinHandler->ChangeSkin(m_skinHandler->activeSkin());
     m_screen->setTargetFrameRate(m_main->framerate);
+    m_background->UpdateBlur();
+    m_bigClock->UpdateClock();
+    m_sTBar->Initialize();
+    m_homeScreen->createAppButtons(QStringLiteral("silent"));
     m_main->start();
 }
 
@@ -77,6 +119,8 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
 {
     // The views' module lies in the program's resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.removeImageProvider(QStringLiteral("wallpaper"));
+    engine.addImageProvider(QStringLiteral("wallpaper"), new WallpaperProvider(m_config.screenSize));
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Kestrune/Views/Root.qml")));
     const QVariantMap properties = {
         {QStringLiteral("clock"), QVariant::fromValue(&m_devices.clock)},
@@ -85,6 +129,15 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("tooltip"), QVariant::fromValue(m_tooltip.get())},
         {QStringLiteral("debugConsole"), m_config.settings.debugConsole},
         {QStringLiteral("debugLog"), QVariant::fromValue(m_debugLog.get())},
+        {QStringLiteral("navigation"), QVariant::fromValue(m_navigation.get())},
+        {QStringLiteral("statusBar"), QVariant::fromValue(m_sTBar.get())},
+        {QStringLiteral("bigClock"), QVariant::fromValue(m_bigClock.get())},
+        {QStringLiteral("background"), QVariant::fromValue(m_background.get())},
+        {QStringLiteral("lockScreen"), QVariant::fromValue(m_lockScreen.get())},
+        {QStringLiteral("greenScreen"), QVariant::fromValue(m_greenScreen.get())},
+        {QStringLiteral("brightness"), QVariant::fromValue(m_brightness.get())},
+        {QStringLiteral("cameraAdjustment"), QVariant::fromValue(m_cameraAdjustment.get())},
+        {QStringLiteral("homeScreen"), QVariant::fromValue(m_homeScreen.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

@@ -23,6 +23,17 @@ class Tooltip;
 class Http;
 class LogSaver;
 class DebugLog;
+class Keyboard;
+class Navigation;
+class BigClock;
+class STBar;
+class BackgroundHandler;
+class LockScreen;
+class GreenScreen;
+class BrightnessControl;
+class FrontCameraAdjustment;
+class HomeScreen;
+class OperatorKeys;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -48,9 +59,16 @@ public:
     Tooltip& tooltip() const { return *m_tooltip; }
     Preferences& preferences() const { return *m_preferences; }
     LogSaver& logSaver() const { return *m_logSaver; }
+    Navigation& navigation() const { return *m_navigation; }
+    STBar& statusBar() const { return *m_sTBar; }
+    BackgroundHandler& backgroundHandler() const { return *m_background; }
+    LockScreen& lockScreen() const { return *m_lockScreen; }
+    GreenScreen& greenScreen() const { return *m_greenScreen; }
+    HomeScreen& homeScreen() const { return *m_homeScreen; }
 
 private:
     void build();
+    void buildShell();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -66,5 +84,16 @@ private:
     std::unique_ptr<Http> m_http;
     std::unique_ptr<LogSaver> m_logSaver;
     std::unique_ptr<DebugLog> m_debugLog;
+    std::unique_ptr<Keyboard> m_keyboard;
+    std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<BigClock> m_bigClock;
+    std::unique_ptr<STBar> m_sTBar;
+    std::unique_ptr<BackgroundHandler> m_background;
+    std::unique_ptr<LockScreen> m_lockScreen;
+    std::unique_ptr<GreenScreen> m_greenScreen;
+    std::unique_ptr<BrightnessControl> m_brightness;
+    std::unique_ptr<FrontCameraAdjustment> m_cameraAdjustment;
+    std::unique_ptr<HomeScreen> m_homeScreen;
+    std::unique_ptr<OperatorKeys> m_operatorKeys;
     QQuickItem* m_root = nullptr;
 };

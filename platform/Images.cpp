@@ -32,6 +32,8 @@ QImage ditherTo8Bit(const QImage& deep)
 
 QImage renderSvg(const QString& path, QSize size)
 {
+    if (path.isEmpty())
+        return {};
     QSvgRenderer renderer(path);
     if (!renderer.isValid() || size.isEmpty())
         return {};
@@ -63,6 +65,8 @@ QImage decodeScaled(const QString& path, QSize bound)
 
 QSize imageSize(const QString& path)
 {
+    if (path.isEmpty())
+        return {};
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(path);
         return renderer.isValid() ? renderer.viewBoxF().size().toSize() : QSize();

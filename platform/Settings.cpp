@@ -29,6 +29,8 @@ const std::vector<Entry>& table()
         {"debugConsole", &Settings::debugConsole},
         {"updateMsgTimes", &Settings::updateMsgTimes},
         {"showLog", &Settings::showLog},
+        {"logTrace", &Settings::logTrace},
+        {"LogTrace", &Settings::LogTrace},
     };
     return entries;
 }

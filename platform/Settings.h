@@ -18,6 +18,8 @@ struct Settings {
     bool debugConsole = false;
     bool updateMsgTimes = true;
     bool showLog = false;
+    bool logTrace = false; // every change of the screen record is logged
+    bool LogTrace = false; // the proximity sensor logs every distance
 
     // Reads `path` over the built-in values. A missing file is no fault; anything else that is
     // not a JSON object of known keys and types gives the reason.

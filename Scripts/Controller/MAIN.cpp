@@ -3,6 +3,7 @@
 #include "Scripts/Core/BubblePalette.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Shell/BigClock.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -34,6 +35,8 @@ void MAIN::start()
     AlarmCanvas = false;
     CalculateTimeFormat();
     notify();
+    if (m_bigClock)
+        m_bigClock->SetClockStatus(true);
 }
 
 void MAIN::CalculateTimeFormat()
@@ -44,16 +47,23 @@ void MAIN::CalculateTimeFormat()
     set(&MainFields::timeString, twoDigits(timeHour) + QStringLiteral(":") + twoDigits(timeMinute));
 }
 
+void MAIN::attach(ScreenSwitcher::Peers screens)
+{
+    m_bigClock = &screens.bigClock;
+    m_screens = std::make_unique<ScreenSwitcher>(screens);
+}
+
 void MAIN::ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history)
 {
-    Q_UNUSED(menuString);
-    Q_UNUSED(menuBool);
-    Q_UNUSED(history);
+    if (m_screens)
+        m_screens->ShowMenu(menuString, menuBool, history);
 }
 
 void MAIN::ShowMainMenu(bool activ)
 {
     MainMenuCanvas = activ;
+    ShowMenu(QStringLiteral("NavigationBar"), !activ);
+    ShowMenu(QStringLiteral("StatusBar"), !activ);
     isWriting = activ;
     notify();
 }

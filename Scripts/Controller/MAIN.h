@@ -2,12 +2,16 @@
 // The central controller: holds the phone state on show, runs the phone's start-up, switches
 // profiles, builds the bubble palette, makes ids and runs the call timer.
 
+#include "Scripts/Controller/ScreenSwitcher.h"
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/ScreenSwitch.h"
 #include "Scripts/DataPersistance/IDataPersistance.h"
 
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+class BigClock;
 class Clock;
 class DataPersistanceManager;
 class Screen;
@@ -29,6 +33,8 @@ public:
     };
     MAIN(Peers peers, QObject* parent = nullptr);
 
+    // The screens that the controller switches, made after it since they need it themselves.
+    void attach(ScreenSwitcher::Peers screens);
     // Runs after every other component has started.
     void start();
 
@@ -52,4 +58,6 @@ signals:
 
 private:
     Peers m_peers;
+    std::unique_ptr<ScreenSwitcher> m_screens;
+    BigClock* m_bigClock = nullptr;
 };

@@ -2,7 +2,30 @@
 
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 
-HomeScreen::HomeScreen(Peers peers, QObject* parent) : QAbstractListModel(parent), m_peers(peers) {}
+HomeScreen::HomeScreen(Peers peers, QObject* parent) : QAbstractListModel(parent), m_peers(peers)
+{
+    connect(&m_peers.main, &PhoneState::changed, this, &HomeScreen::overlayChanged);
+}
+
+namespace {
+// Up to ten the count itself, beyond that "10+".
+QString overlayText(bool on, int count)
+{
+    if (!on)
+        return {};
+    return count <= 10 ? QString::number(count) : QStringLiteral("10+");
+}
+} // namespace
+
+QString HomeScreen::overlayCall() const
+{
+    return overlayText(m_showHomescreen && m_peers.main.inboxCallToggle, m_peers.main.inboxCallValue);
+}
+
+QString HomeScreen::overlayMessage() const
+{
+    return overlayText(m_showHomescreen && m_peers.main.inboxMessageToggle, m_peers.main.inboxMessageValue);
+}
 
 void HomeScreen::setShowHomescreen(bool show)
 {
@@ -10,6 +33,7 @@ void HomeScreen::setShowHomescreen(bool show)
         return;
     m_showHomescreen = show;
     emit showHomescreenChanged();
+    emit overlayChanged();
 }
 
 void HomeScreen::createAppButtons(const QString& silentmode)
@@ -153,6 +177,6 @@ QVariant HomeScreen::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> HomeScreen::roleNames() const
 {
-    return {{NameRole, "name"},   {LabelRole, "label"}, {TopRole, "top"}, {BottomRole, "bottom"},
-            {GlyphRole, "glyph"}, {BadgeRole, "badge"}, {RowRole, "row"}, {ColumnRole, "column"}};
+    return {{NameRole, "name"},   {LabelRole, "label"}, {TopRole, "topColor"}, {BottomRole, "bottomColor"},
+            {GlyphRole, "glyph"}, {BadgeRole, "badge"}, {RowRole, "row"},      {ColumnRole, "column"}};
 }

@@ -20,6 +20,9 @@ class HomeScreen : public QAbstractListModel {
     QML_UNCREATABLE("made by the scene")
     Q_PROPERTY(bool showHomescreen READ showHomescreen NOTIFY showHomescreenChanged)
     Q_PROPERTY(int rows READ rows NOTIFY layoutChanged)
+    // The badges drawn over the grid's own while the home screen shows: "" for none.
+    Q_PROPERTY(QString overlayCall READ overlayCall NOTIFY overlayChanged)
+    Q_PROPERTY(QString overlayMessage READ overlayMessage NOTIFY overlayChanged)
 public:
     enum Role {
         NameRole = Qt::UserRole + 1,
@@ -45,6 +48,8 @@ public:
     bool showHomescreen() const { return m_showHomescreen; }
     void setShowHomescreen(bool show);
     int rows() const { return m_rows; }
+    QString overlayCall() const;
+    QString overlayMessage() const;
 
     void createAppButtons(const QString& silentmode);
     void UpdateInboxNotes();
@@ -58,6 +63,7 @@ public:
 signals:
     void showHomescreenChanged();
     void layoutChanged();
+    void overlayChanged();
 
 private:
     struct Shown {

@@ -86,7 +86,7 @@ void BackgroundHandler::turnBy(double degrees)
 void BackgroundHandler::ChangeHomescreenBG(int ImageValue)
 {
     const QStringList presets = backgroundImages();
-    const int index = std::clamp(ImageValue, 0, int(presets.size()) - 1);
+    const int index = std::clamp(ImageValue, 0, std::max(0, int(presets.size()) - 1));
     turnBy(0);
     m_homeSource = QUrl(QStringLiteral("image://wallpaper/preset/%1").arg(index));
     m_homeSize = images::imageSize(presets.value(index));
@@ -209,6 +209,15 @@ void BackgroundHandler::ChangeBG(const QString& backgroundName)
         }
     }
     emit changed();
+}
+
+QUrl BackgroundHandler::shownSource() const
+{
+    if (!m_blurred || m_source.isEmpty())
+        return m_source;
+    QString url = m_source.toString();
+    url.replace(QLatin1String("image://wallpaper/"), QLatin1String("image://wallpaper/blurred/"));
+    return QUrl(url);
 }
 
 void BackgroundHandler::UpdateBlur()

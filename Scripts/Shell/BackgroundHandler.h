@@ -24,6 +24,7 @@ class BackgroundHandler : public QObject, public IDataPersistance {
     QML_UNCREATABLE("made by the scene")
     Q_PROPERTY(bool wallpaperVisible READ wallpaperVisible NOTIFY changed)
     Q_PROPERTY(QUrl wallpaperSource READ wallpaperSource NOTIFY changed)
+    Q_PROPERTY(QUrl shownSource READ shownSource NOTIFY changed)
     Q_PROPERTY(QSize pictureSize READ pictureSize NOTIFY changed)
     Q_PROPERTY(double wallpaperTurn READ wallpaperTurn NOTIFY changed)
     Q_PROPERTY(double offsetX READ offsetX NOTIFY changed)
@@ -64,6 +65,8 @@ public:
 
     bool wallpaperVisible() const { return m_wallpaperVisible; }
     QUrl wallpaperSource() const { return m_source; }
+    // The picture as drawn: the wallpaper's blurred version while the blur is on.
+    QUrl shownSource() const;
     QSize pictureSize() const { return m_pictureSize; }
     // Counter-clockwise degrees, as the orientation words and the stored turn count.
     double wallpaperTurn() const { return m_turn; }

@@ -17,7 +17,7 @@ QImage WallpaperProvider::sharp(const QString& id, QSize bound) const
     const QString rest = id.section(QLatin1Char('/'), 1);
     if (kind == QLatin1String("preset")) {
         const QStringList presets = BackgroundHandler::backgroundImages();
-        const int index = std::clamp(rest.toInt(), 0, int(presets.size()) - 1);
+        const int index = std::clamp(rest.toInt(), 0, std::max(0, int(presets.size()) - 1));
         return images::renderSvg(presets.value(index), bound);
     }
     if (kind == QLatin1String("rekorder"))

@@ -1,0 +1,88 @@
+import QtQuick
+import Kestrune
+
+// One app button: a rounded square in the app's colours with its glyph, its label below and
+// its unread badge at the top right.
+Item {
+    id: app
+    required property string name
+    required property string label
+    required property color topColor
+    required property color bottomColor
+    required property string glyph
+    required property string badge
+    required property int side
+    // The home screen's own badge over the grid's, when it shows one.
+    property string overlay: ""
+    signal clicked
+
+    objectName: name
+    width: side
+    height: side + Metrics.h(30)
+
+    Rectangle {
+        id: tile
+        width: app.side
+        height: app.side
+        radius: app.side * 0.3
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: app.topColor
+            }
+            GradientStop {
+                position: 1
+                color: app.bottomColor
+            }
+        }
+        Rectangle {
+            // A soft sheen on the upper half, as glossy icons catch the light.
+            width: parent.width
+            height: parent.height / 2
+            radius: parent.radius
+            color: Qt.rgba(1, 1, 1, 0.1)
+        }
+        Icon {
+            anchors.centerIn: parent
+            width: app.side * 0.56
+            height: width
+            glyph: app.glyph
+            font.pixelSize: width
+            color: Theme.mainWhite
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.mainBlack
+            opacity: tap.pressed ? 0.25 : 0
+        }
+        scale: tap.pressed ? 0.94 : 1
+        Behavior on scale {
+            NumberAnimation {
+                duration: 90
+            }
+        }
+    }
+    CountBadge {
+        objectName: "InboxImage"
+        width: app.side / 2
+        x: app.side - width * 0.75
+        y: -width * 0.25
+        count: app.overlay !== "" ? app.overlay : app.badge
+    }
+    ShadowText {
+        anchors.top: tile.bottom
+        anchors.topMargin: Metrics.h(120)
+        anchors.horizontalCenter: tile.horizontalCenter
+        width: Metrics.w(4) - Metrics.w(60)
+        height: Metrics.h(40)
+        text: app.label
+        font.pixelSize: Metrics.w(30)
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.mainWhite
+    }
+    TapHandler {
+        id: tap
+        onTapped: app.clicked()
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Kestrune
+
+// The PIN stage: the prompt, the box of stars and the keypad of round keys.
+Column {
+    id: pad
+    required property LockScreen lockScreen
+    required property int spacerX
+    required property int spacerY
+    readonly property int key: Metrics.w(5)
+    spacing: spacerY
+
+    ShadowText {
+        objectName: "PinLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Metrics.screenWidth - 2 * pad.spacerX
+        height: Metrics.h(40) * 1.4
+        text: pad.lockScreen.tryAgain ? "Falsches Passwort! Pin Eingeben:" : "Pin Eingeben:"
+        font.pixelSize: Metrics.h(40)
+        horizontalAlignment: Text.AlignHCenter
+        color: pad.lockScreen.tryAgain ? "#ff8a80" : Theme.mainWhite
+    }
+    Rectangle {
+        objectName: "PinBox"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: pad.spacerX + 3 * pad.key
+        height: Metrics.w(8)
+        radius: height / 2
+        color: Qt.rgba(1, 1, 1, 0.12)
+        border.color: Qt.rgba(1, 1, 1, 0.25)
+        PhoneText {
+            anchors.centerIn: parent
+            text: pad.lockScreen.pinString
+            font.pixelSize: Metrics.h(20)
+            font.letterSpacing: Metrics.w(40)
+            color: Theme.mainWhite
+        }
+    }
+    Repeater {
+        model: [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], ["0"]]
+        delegate: Row {
+            required property var modelData
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: pad.spacerX / 2
+            Repeater {
+                model: parent.modelData
+                delegate: Rectangle {
+                    id: digitKey
+                    required property string modelData
+                    objectName: "PinKey" + modelData
+                    width: pad.key
+                    height: pad.key
+                    radius: width / 2
+                    color: tap.pressed ? Qt.rgba(1, 1, 1, 0.42) : Qt.rgba(1, 1, 1, 0.16)
+                    PhoneText {
+                        anchors.centerIn: parent
+                        text: digitKey.modelData
+                        font.pixelSize: Metrics.h(30)
+                        font.weight: Font.Light
+                        color: Theme.mainWhite
+                    }
+                    TapHandler {
+                        id: tap
+                        onTapped: pad.lockScreen.pressDigit(Number(digitKey.modelData))
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Kestrune
+
+// The slide control of the lock screen: a glass pill whose knob is dragged to its right end
+// (100); let go anywhere short of it, it stays there.
+Rectangle {
+    id: control
+    objectName: "UnlockSlider"
+    property real value: 0
+    signal moved(real value)
+    readonly property real knob: height - 2 * inset
+    readonly property real inset: height / 10
+    readonly property real span: width - knob - 2 * inset
+
+    radius: height / 2
+    color: Qt.rgba(1, 1, 1, 0.16)
+    border.color: Qt.rgba(1, 1, 1, 0.28)
+    border.width: Math.max(1, height / 60)
+
+    Rectangle {
+        x: control.inset
+        anchors.verticalCenter: parent.verticalCenter
+        width: handle.x + control.knob - control.inset
+        height: control.knob
+        radius: height / 2
+        color: Qt.rgba(1, 1, 1, 0.14)
+    }
+    Rectangle {
+        id: handle
+        objectName: "UnlockKnob"
+        x: drag.active ? x : control.inset + control.value / 100 * control.span
+        anchors.verticalCenter: parent.verticalCenter
+        width: control.knob
+        height: control.knob
+        radius: width / 2
+        color: Theme.mainWhite
+        Icon {
+            anchors.centerIn: parent
+            glyph: "\ue5e1"
+            width: parent.width * 0.5
+            height: width
+            font.pixelSize: width
+            color: "#2a2d33"
+        }
+        DragHandler {
+            id: drag
+            target: handle
+            yAxis.enabled: false
+            xAxis.minimum: control.inset
+            xAxis.maximum: control.inset + control.span
+            onActiveChanged: if (!active)
+                control.moved(Math.round((handle.x - control.inset) / control.span * 100))
+            onTranslationChanged: if (active)
+                control.moved(Math.min(99, Math.round((handle.x - control.inset) / control.span * 100)))
+        }
+    }
+}

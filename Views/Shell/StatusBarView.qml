@@ -1,0 +1,110 @@
+import QtQuick
+import Kestrune
+
+// The status bar: the prepared clock, status text and unread indicators on the left, signal,
+// WLAN and battery on the right, kept clear of the front camera by the two spacers.
+Item {
+    id: bar
+    required property STBar statusBar
+    readonly property int barHeight: Metrics.h(25)
+    readonly property real iconSize: barHeight - barHeight / 2.5
+    width: Metrics.screenWidth
+    height: barHeight
+    visible: statusBar.visible
+
+    Row {
+        id: left
+        objectName: "STLeft"
+        x: bar.statusBar.leftSpacer
+        height: bar.height
+        spacing: Metrics.w(60)
+        PhoneText {
+            objectName: "ClockLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: bar.statusBar.clockText
+            font.pixelSize: Metrics.h(50)
+            font.weight: Font.Medium
+            color: bar.statusBar.fontColor
+            fontSizeMode: Text.FixedSize
+        }
+        PhoneText {
+            objectName: "ExtraLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.statusBar.extraVisible
+            text: bar.statusBar.extraText
+            width: Math.min(implicitWidth, Metrics.screenWidth / 4)
+            font.pixelSize: Metrics.h(60)
+            color: bar.statusBar.fontColor
+        }
+        StatusIndicator {
+            objectName: "MailIcon"
+            visible: bar.statusBar.mailVisible
+            glyph: "\ue158"
+            count: ""
+            size: bar.iconSize
+            color: bar.statusBar.iconColor
+        }
+        StatusIndicator {
+            objectName: "MessageIcon"
+            visible: bar.statusBar.messageVisible
+            glyph: "\ue0ca"
+            count: bar.statusBar.messageCount
+            size: bar.iconSize
+            color: bar.statusBar.iconColor
+        }
+        StatusIndicator {
+            objectName: "CallIcon"
+            visible: bar.statusBar.callVisible
+            glyph: "\ue61f"
+            count: bar.statusBar.callCount
+            size: bar.iconSize
+            color: bar.statusBar.iconColor
+        }
+    }
+
+    Row {
+        id: right
+        objectName: "STRight"
+        anchors.right: parent.right
+        anchors.rightMargin: bar.statusBar.rightSpacer
+        height: bar.height
+        spacing: Metrics.w(80)
+        LevelIcon {
+            objectName: "SignalIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.statusBar.signalVisible
+            glyph: "\ue1c8"
+            level: bar.statusBar.signalLevel
+            fillFromLeft: true
+            size: bar.iconSize
+            color: bar.statusBar.iconColor
+        }
+        LevelIcon {
+            objectName: "WlanIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.statusBar.wlanVisible
+            glyph: "\ue1d8"
+            level: bar.statusBar.wlanLevel
+            fillFromLeft: false
+            size: bar.iconSize
+            color: bar.statusBar.iconColor
+        }
+        PhoneText {
+            objectName: "BatteryLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: bar.statusBar.batteryText
+            font.pixelSize: Metrics.h(60)
+            font.weight: Font.Medium
+            color: bar.statusBar.fontColor
+            fontSizeMode: Text.FixedSize
+        }
+        BatteryIcon {
+            objectName: "BatteryIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            size: bar.iconSize
+            fill: bar.statusBar.batteryStatusFill
+            fillColor: bar.statusBar.batteryFillColor
+            frameColor: bar.statusBar.iconColor
+        }
+    }
+}
