@@ -44,15 +44,17 @@ Item {
         visible: root.main.darkModeCanvas
         color: Qt.rgba(0, 0, 0, 0.28)
     }
+    LockScreenView {
+        lockScreen: root.lockScreen
+    }
     BigClockView {
+        id: bigClockView
         bigClock: root.bigClock
     }
     HomeScreenView {
         homeScreen: root.homeScreen
+        topLimit: bigClockView.contentBottom
         shown: root.main.AppButtonCanvas || root.homeScreen.showHomescreen
-    }
-    LockScreenView {
-        lockScreen: root.lockScreen
     }
     // Screens that are seldom shown are made when they are first needed.
     Loader {
@@ -68,11 +70,6 @@ Item {
         sourceComponent: GreenScreenView {
             greenScreen: root.greenScreen
         }
-    }
-    Loader {
-        anchors.fill: parent
-        active: root.main.DBCanvas
-        sourceComponent: DeadBatteryView {}
     }
     StatusBarView {
         statusBar: root.statusBar
@@ -99,8 +96,13 @@ Item {
         opacity: 0.7 * (1 - root.background.brightness)
         visible: opacity > 0
     }
+    // The empty battery is drawn at full strength whatever the brightness, as a phone shows it.
     Loader {
         anchors.fill: parent
+        active: root.main.DBCanvas
+        sourceComponent: DeadBatteryView {}
+    }
+    Loader {
         active: root.main.BrightnessCanvas
         sourceComponent: BrightnessPanel {
             brightness: root.brightness

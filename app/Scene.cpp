@@ -87,7 +87,7 @@ void Scene::buildShell()
     m_sTBar = std::make_unique<STBar>(main, *m_skinHandler, *m_bigClock, width);
     m_background = std::make_unique<BackgroundHandler>(
         BackgroundHandler::Peers{main, *m_skinHandler, *m_sTBar, *m_screen, *m_store});
-    m_lockScreen = std::make_unique<LockScreen>(main, main);
+    m_lockScreen = std::make_unique<LockScreen>(main, main, *m_bigClock);
     m_greenScreen = std::make_unique<GreenScreen>();
     m_brightness = std::make_unique<BrightnessControl>(
         BrightnessControl::Peers{main, *m_background, *m_keyboard, m_devices.clock, *m_screen});

@@ -40,6 +40,8 @@ public:
 
     void CalculateTimeFormat();
     void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history = {}) override;
+    // The views' way to the screen switch.
+    Q_INVOKABLE void showScreen(const QString& menuString, bool menuBool) { ShowMenu(menuString, menuBool); }
     void ShowMainMenu(bool activ) override;
     Q_INVOKABLE void StartCallTimer(double time);
     void LoadProfileSettings(const QString& profile);

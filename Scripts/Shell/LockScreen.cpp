@@ -1,13 +1,16 @@
 #include "Scripts/Shell/LockScreen.h"
 
-LockScreen::LockScreen(PhoneState& main, ScreenSwitch& screens, QObject* parent)
-    : QObject(parent), m_main(main), m_screens(screens)
+LockScreen::LockScreen(PhoneState& main, ScreenSwitch& screens, BigClock& bigClock, QObject* parent)
+    : QObject(parent), m_main(main), m_screens(screens), m_bigClock(bigClock)
 {
 }
 
 void LockScreen::setOn(bool on)
 {
     m_isOn = on;
+    // The lock screen always shows the big clock over it.
+    if (on)
+        m_bigClock.SetClockStatus(true);
     emit changed();
     afterSlide();
 }

@@ -4,6 +4,7 @@
 
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/Shell/BigClock.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +20,7 @@ class LockScreen : public QObject {
     Q_PROPERTY(QString pinString READ pinString NOTIFY changed)
     Q_PROPERTY(bool tryAgain READ tryAgain NOTIFY changed)
 public:
-    LockScreen(PhoneState& main, ScreenSwitch& screens, QObject* parent = nullptr);
+    LockScreen(PhoneState& main, ScreenSwitch& screens, BigClock& bigClock, QObject* parent = nullptr);
 
     bool isOn() const { return m_isOn; }
     bool unlockSlider() const { return m_unlockSlider; }
@@ -50,6 +51,7 @@ private:
 
     PhoneState& m_main;
     ScreenSwitch& m_screens;
+    BigClock& m_bigClock;
     bool m_isOn = false;
     bool m_unlockSlider = true;
     double m_sliderValue = 0;

@@ -8,12 +8,18 @@ Item {
     objectName: "AppButtonCanvas"
     required property HomeScreen homeScreen
     required property bool shown
+    // The grid stays below the big clock.
+    required property real topLimit
 
-    readonly property int a: Metrics.w(6)
+    readonly property int labelSpace: Metrics.h(25)
+    readonly property int navigationTop: Metrics.screenHeight - Metrics.h(30) - Metrics.h(60)
+    // A sixth of the width per button, smaller where the rows would not fit under the clock.
+    readonly property int rowPitch: Math.min(Metrics.w(6) + labelSpace,
+                                             Math.floor((navigationTop - topLimit - Metrics.h(40)) / homeScreen.rows))
+    readonly property int a: rowPitch - labelSpace
     readonly property int columnWidth: Metrics.w(4)
-    readonly property int rowPitch: a + Metrics.h(30) + Metrics.h(60)
     // The bottom row sits just above the navigation bar.
-    readonly property int bottomRowY: Metrics.screenHeight - Metrics.h(30) - Metrics.h(60) - rowPitch
+    readonly property int bottomRowY: navigationTop - rowPitch
 
     anchors.fill: parent
     visible: shown

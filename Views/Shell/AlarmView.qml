@@ -93,7 +93,7 @@ Item {
                 }
                 TapHandler {
                     id: tap
-                    onTapped: alarm.main.ShowMenu("Alarm", true)
+                    onTapped: alarm.main.showScreen("Alarm", true)
                 }
             }
         }

@@ -11,8 +11,11 @@ Item {
     width: Metrics.screenWidth
     height: Metrics.h(4)
     visible: bigClock.visible
+    // Where the clock's text ends on the screen; what lies below may start there.
+    readonly property real contentBottom: y + lines.height
 
     Column {
+        id: lines
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         ShadowText {

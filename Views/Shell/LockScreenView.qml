@@ -66,7 +66,7 @@ Item {
     PinPad {
         visible: lock.lockScreen.pinStage
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Metrics.h(2) - Metrics.h(12)
+        y: Metrics.h(3)
         lockScreen: lock.lockScreen
         spacerX: lock.spacerX
         spacerY: lock.spacerY

@@ -36,32 +36,36 @@ Column {
             color: Theme.mainWhite
         }
     }
-    Repeater {
-        model: [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], ["0"]]
-        delegate: Row {
-            required property var modelData
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: pad.spacerX / 2
-            Repeater {
-                model: parent.modelData
-                delegate: Rectangle {
-                    id: digitKey
-                    required property string modelData
-                    objectName: "PinKey" + modelData
-                    width: pad.key
-                    height: pad.key
-                    radius: width / 2
-                    color: tap.pressed ? Qt.rgba(1, 1, 1, 0.42) : Qt.rgba(1, 1, 1, 0.16)
-                    PhoneText {
-                        anchors.centerIn: parent
-                        text: digitKey.modelData
-                        font.pixelSize: Metrics.h(30)
-                        font.weight: Font.Light
-                        color: Theme.mainWhite
-                    }
-                    TapHandler {
-                        id: tap
-                        onTapped: pad.lockScreen.pressDigit(Number(digitKey.modelData))
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: pad.spacerX / 2
+        Repeater {
+            model: [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], ["0"]]
+            delegate: Row {
+                required property var modelData
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: pad.spacerX / 2
+                Repeater {
+                    model: parent.modelData
+                    delegate: Rectangle {
+                        id: digitKey
+                        required property string modelData
+                        objectName: "PinKey" + modelData
+                        width: pad.key
+                        height: pad.key
+                        radius: width / 2
+                        color: tap.pressed ? Qt.rgba(1, 1, 1, 0.42) : Qt.rgba(1, 1, 1, 0.16)
+                        PhoneText {
+                            anchors.centerIn: parent
+                            text: digitKey.modelData
+                            font.pixelSize: Metrics.h(30)
+                            font.weight: Font.Light
+                            color: Theme.mainWhite
+                        }
+                        TapHandler {
+                            id: tap
+                            onTapped: pad.lockScreen.pressDigit(Number(digitKey.modelData))
+                        }
                     }
                 }
             }

@@ -2,7 +2,8 @@ import QtQuick
 import Kestrune
 
 // What lies behind every screen: the plain colour, and over it the wallpaper picture, scaled to
-// the screen's height, turned by its orientation and moved by its offset.
+// the screen's height (and further where the screen is wider than the picture, so that no bar
+// shows), turned by its orientation and moved by its offset.
 Item {
     id: view
     required property BackgroundHandler background
@@ -18,7 +19,8 @@ Item {
         visible: view.background.wallpaperVisible
         readonly property real pictureWidth: view.background.pictureSize.width
         readonly property real pictureHeight: view.background.pictureSize.height
-        readonly property real scaleToHeight: pictureHeight > 0 ? view.height / pictureHeight : 1
+        readonly property real scaleToHeight: pictureHeight > 0 ? Math.max(view.height / pictureHeight,
+                                                                            view.width / pictureWidth) : 1
         width: pictureWidth * scaleToHeight
         height: pictureHeight * scaleToHeight
         x: (view.width - width) / 2 + view.background.offsetX

@@ -1,0 +1,248 @@
+// The operator's keys and the actor's touches on the shell: lock, black, green, empty battery,
+// alarm, brightness and home, alone and over one another, on real key and pointer events.
+
+#include "tests/support/PhoneDriver.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Shell/BackgroundHandler.h"
+#include "Scripts/Shell/GreenScreen.h"
+#include "Scripts/Shell/LockScreen.h"
+#include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+void slideToTheEnd(PhoneDriver& phone)
+{
+    QQuickItem* knob = phone.find(QStringLiteral("UnlockKnob"));
+    QQuickItem* track = phone.find(QStringLiteral("UnlockSlider"));
+    ASSERT_TRUE(knob && track);
+    const qreal knobMiddle = knob->mapToScene(QPointF(knob->width() / 2, 0)).x();
+    const qreal trackEnd = track->mapToScene(QPointF(track->width(), 0)).x();
+    phone.drag(knob, QPointF(trackEnd - knobMiddle, 0), 12);
+}
+
+void typePin(PhoneDriver& phone, const char* digits)
+{
+    for (const char* d = digits; *d; ++d)
+        phone.tap(phone.find(QStringLiteral("PinKey") + QLatin1Char(*d)));
+}
+
+bool homeShown(PhoneDriver& phone)
+{
+    return phone.find(QStringLiteral("ABPhone")) && phone.find(QStringLiteral("ClockText"));
+}
+} // namespace
+
+TEST(ShellKeys, PhoneStartsOnTheHomeScreen)
+{
+    PhoneDriver phone;
+    EXPECT_TRUE(homeShown(phone));
+    for (const char* label : {"Telefon", "Kontakte", "Nachrichten", "Einstellungen", "10:15"})
+        EXPECT_TRUE(phone.findText(QString::fromUtf8(label))) << label;
+    EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
+}
+
+TEST(ShellKeys, SlideUnlocksWithoutPin)
+{
+    PhoneDriver phone;
+    phone.tapKey(Qt::Key_L);
+    EXPECT_TRUE(phone.scene().main().lockscreenIsOn);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Slide to Unlock")));
+    EXPECT_FALSE(phone.find(QStringLiteral("ABPhone"))) << "the lock screen hides the grid";
+    EXPECT_TRUE(phone.find(QStringLiteral("ClockText"))) << "but not the clock";
+    EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+
+    // Let go short of the end: the slide stays where it was let go.
+    QQuickItem* knob = phone.find(QStringLiteral("UnlockKnob"));
+    ASSERT_TRUE(knob);
+    phone.drag(knob, QPointF(knob->width(), 0), 6);
+    EXPECT_TRUE(phone.scene().lockScreen().isOn());
+    EXPECT_GT(phone.scene().lockScreen().unlocksliderValue(), 0);
+
+    slideToTheEnd(phone);
+    EXPECT_FALSE(phone.scene().main().lockscreenIsOn);
+    EXPECT_TRUE(homeShown(phone));
+}
+
+TEST(ShellKeys, PinLockRefusesAWrongPinAndTakesTheRightOne)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::lockscreenValue, 1);
+    phone.tapKey(Qt::Key_L);
+    slideToTheEnd(phone);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    typePin(phone, "1234");
+    EXPECT_TRUE(phone.findText(QStringLiteral("Falsches Passwort! Pin Eingeben:")));
+    EXPECT_TRUE(phone.scene().lockScreen().pinString().isEmpty());
+    typePin(phone, "586");
+    EXPECT_EQ(phone.scene().lockScreen().pinString(), QStringLiteral("***"));
+    typePin(phone, "0");
+    EXPECT_FALSE(phone.scene().main().lockscreenIsOn);
+    EXPECT_TRUE(homeShown(phone));
+
+    // The next lock starts without the complaint.
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_L); // a second L goes straight to the pad
+    EXPECT_TRUE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Falsches Passwort! Pin Eingeben:")));
+    phone.tapKey(Qt::Key_Q); // home unlocks
+    EXPECT_FALSE(phone.scene().lockScreen().isOn());
+    EXPECT_TRUE(homeShown(phone));
+}
+
+TEST(ShellKeys, BlackScreenBlanksAndBringsBackTheLockInItsStage)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::lockscreenValue, 1);
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_B);
+    EXPECT_TRUE(phone.scene().main().blackscreenIsOn);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 0.0);
+    EXPECT_FALSE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    EXPECT_FALSE(phone.find(QStringLiteral("ClockLabel")));
+    const QImage shot = phone.grab();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+
+    phone.tapKey(Qt::Key_B);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 1.0);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Pin Eingeben:"))) << "the PIN stage, not the slide";
+}
+
+TEST(ShellKeys, BlankOverBlankRestoresTheBrightnessFromBefore)
+{
+    PhoneDriver phone;
+    phone.scene().backgroundHandler().setBrightness(0.6);
+    // The empty battery and then the black screen over it.
+    phone.tapKey(Qt::Key_D);
+    phone.tapKey(Qt::Key_B);
+    phone.tapKey(Qt::Key_B);
+    phone.tapKey(Qt::Key_D);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 0.6);
+    // The black screen shown twice over (as the proximity sensor does during B).
+    phone.tapKey(Qt::Key_B);
+    phone.scene().main().ShowMenu(QStringLiteral("Blackscreen"), true);
+    phone.tapKey(Qt::Key_B);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 0.6);
+    EXPECT_TRUE(homeShown(phone));
+}
+
+TEST(ShellKeys, GreenScreenStepsThroughItsColoursAndRecordsHome)
+{
+    PhoneDriver phone;
+    GreenScreen& green = phone.scene().greenScreen();
+    phone.tapKey(Qt::Key_G);
+    ASSERT_TRUE(phone.find(QStringLiteral("GSCanvas")));
+    EXPECT_EQ(green.color(), GreenScreen::GSPanelColors().first());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(phone.find(QStringLiteral("Mark %1").arg(i)));
+    EXPECT_FALSE(phone.find(QStringLiteral("ABPhone")));
+    EXPECT_FALSE(phone.find(QStringLiteral("ClockLabel")));
+
+    phone.tapKey(Qt::Key_1); // already the first colour
+    EXPECT_EQ(green.panelColorValue(), 0);
+    for (int i = 0; i < 20; ++i)
+        phone.tapKey(Qt::Key_2);
+    EXPECT_EQ(green.panelColorValue(), GreenScreen::GSPanelColors().size() - 1);
+    phone.tapKey(Qt::Key_1);
+    EXPECT_EQ(green.panelColorValue(), GreenScreen::GSPanelColors().size() - 2);
+
+    const int changes = phone.scene().navigation().lastNumber();
+    phone.tapKey(Qt::Key_G);
+    EXPECT_FALSE(phone.find(QStringLiteral("GSCanvas")));
+    EXPECT_TRUE(homeShown(phone));
+    EXPECT_EQ(phone.scene().navigation().lastNumber(), changes + 1) << "home is recorded";
+    phone.tapKey(Qt::Key_G);
+    EXPECT_EQ(green.panelColorValue(), GreenScreen::GSPanelColors().size() - 2) << "the colour is kept";
+}
+
+TEST(ShellKeys, AlarmEndsWithEitherButton)
+{
+    PhoneDriver phone;
+    for (const char* button : {"StopButton", "SnoozeButton"}) {
+        phone.tapKey(Qt::Key_A);
+        ASSERT_TRUE(phone.findText(QStringLiteral("Alarm")));
+        EXPECT_FALSE(phone.find(QStringLiteral("ABPhone")));
+        phone.tap(phone.find(QString::fromLatin1(button)));
+        EXPECT_FALSE(phone.findText(QStringLiteral("Alarm"))) << button;
+        EXPECT_TRUE(homeShown(phone));
+    }
+    // A over the black screen ends the black screen first.
+    phone.tapKey(Qt::Key_B);
+    phone.tapKey(Qt::Key_A);
+    EXPECT_FALSE(phone.scene().main().blackscreenIsOn);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Beenden")));
+    phone.tapKey(Qt::Key_A);
+    EXPECT_TRUE(homeShown(phone));
+}
+
+TEST(ShellKeys, EmptyBatteryTogglesAndGivesTheBrightnessBack)
+{
+    PhoneDriver phone;
+    phone.tapKey(Qt::Key_D);
+    EXPECT_TRUE(phone.find(QStringLiteral("DBImage")));
+    EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+    phone.tapKey(Qt::Key_D);
+    EXPECT_FALSE(phone.find(QStringLiteral("DBImage")));
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 1.0);
+    EXPECT_TRUE(homeShown(phone));
+}
+
+TEST(ShellKeys, HeldDigitsMoveTheBrightnessOnlyWithThePanel)
+{
+    PhoneDriver phone;
+    phone.holdKey(Qt::Key_1, 500);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 1.0);
+
+    phone.tapKey(Qt::Key_H);
+    ASSERT_TRUE(phone.find(QStringLiteral("hSlider")));
+    phone.holdKey(Qt::Key_1, 500);
+    const double lowered = phone.scene().backgroundHandler().brightness();
+    EXPECT_LT(lowered, 0.75);
+    EXPECT_GT(lowered, 0.6);
+    phone.holdKey(Qt::Key_1, 5000);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 0.0);
+    EXPECT_TRUE(phone.find(QStringLiteral("hSlider"))) << "readable at brightness 0";
+    phone.holdKey(Qt::Key_2, 5000);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 1.0);
+    phone.tapKey(Qt::Key_H);
+    EXPECT_FALSE(phone.find(QStringLiteral("hSlider")));
+}
+
+TEST(ShellKeys, HomeButtonRecordsTheHomeScreen)
+{
+    PhoneDriver phone;
+    phone.scene().navigation().NavigationStateChange(QStringLiteral("Rekorder"));
+    phone.tap(phone.find(QStringLiteral("NavHome")));
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
+    EXPECT_EQ(phone.scene().navigation().lastMenus().at(1), QStringLiteral("Rekorder"));
+    phone.tap(phone.find(QStringLiteral("NavBack"))); // no action
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
+}
+
+TEST(ShellKeys, KeysAreOffWhileWritingAndDoNotRepeat)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&PhoneState::isWriting, true);
+    phone.tapKey(Qt::Key_B);
+    EXPECT_FALSE(phone.scene().main().blackscreenIsOn);
+    phone.scene().main().set(&PhoneState::isWriting, false);
+    phone.pressKey(Qt::Key_B);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), true);
+        QCoreApplication::sendEvent(&phone.window(), &repeat);
+        phone.advance(50);
+    }
+    phone.releaseKey(Qt::Key_B);
+    EXPECT_TRUE(phone.scene().main().blackscreenIsOn) << "a held key acts once";
+}
