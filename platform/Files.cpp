@@ -14,10 +14,13 @@ FileResult writeAtomically(const QString& path, const QByteArray& bytes)
         return FileResult::failure(QStringLiteral("Could not create folder %1").arg(folder));
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) shows at once: a buffered one can be cut
+    // off while the commit still reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileResult::failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
+    if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
+        const QString why =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The disk is full");
         file.cancelWriting();
         return FileResult::failure(why);
     }

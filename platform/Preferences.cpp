@@ -1,44 +1,66 @@
 #include "platform/Preferences.h"
 
-#include <QDir>
+#include "platform/Files.h"
 
-Preferences::Preferences(const QString& dataDir)
-    : m_store(QDir(dataDir).filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat)
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+// Values are kept one to a line, so line breaks and the escape itself are escaped.
+QString escape(const QString& value)
 {
-    m_store.setAtomicSyncRequired(true);
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, " !\"#$&'()*+,/:;<=>?@[\\]^`{|}~"));
 }
 
-bool Preferences::has(const QString& key) const
+QString unescape(const QString& text)
 {
-    return m_store.contains(key);
+    return QUrl::fromPercentEncoding(text.toLatin1());
+}
+} // namespace
+
+Preferences::Preferences(const QString& dataDir)
+    : m_path(QDir(dataDir).filePath(QStringLiteral("preferences.ini")))
+{
+    QByteArray bytes;
+    if (!QFileInfo::exists(m_path) || !files::readAll(m_path, bytes))
+        return;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals <= 0 || line.startsWith('['))
+            continue;
+        m_values.insert(QString::fromUtf8(line.left(equals)).trimmed(),
+                        unescape(QString::fromUtf8(line.mid(equals + 1)).trimmed()));
+    }
 }
 
 QString Preferences::string(const QString& key, const QString& fallback) const
 {
-    return m_store.value(key, fallback).toString();
+    return m_values.value(key, fallback);
 }
 
 int Preferences::integer(const QString& key, int fallback) const
 {
     bool ok = false;
-    const int value = m_store.value(key, fallback).toInt(&ok);
+    const int value = m_values.value(key).toInt(&ok);
     return ok ? value : fallback;
 }
 
 bool Preferences::setString(const QString& key, const QString& value)
 {
-    m_store.setValue(key, value);
+    m_values.insert(key, value);
     return flush();
 }
 
 bool Preferences::setInteger(const QString& key, int value)
 {
-    m_store.setValue(key, value);
-    return flush();
+    return setString(key, QString::number(value));
 }
 
-bool Preferences::flush()
+bool Preferences::flush() const
 {
-    m_store.sync();
-    return m_store.status() == QSettings::NoError;
+    QByteArray text = "[General]\n";
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        text += it.key().toUtf8() + '=' + escape(it.value()).toUtf8() + '\n';
+    return bool(files::writeAtomically(m_path, text));
 }

@@ -3,6 +3,8 @@
 #include "Scripts/Core/BubblePalette.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -50,6 +52,8 @@ void MAIN::CalculateTimeFormat()
 void MAIN::attach(ScreenSwitcher::Peers screens)
 {
     m_bigClock = &screens.bigClock;
+    m_homeScreen = &screens.homeScreen;
+    m_background = &screens.backgroundHandler;
     m_screens = std::make_unique<ScreenSwitcher>(screens);
 }
 
@@ -93,6 +97,8 @@ void MAIN::LoadProfileSettings(const QString& profile)
 {
     m_peers.store.ChangeSelectedProfileID(profile);
     m_peers.store.LoadProfile();
+    if (m_homeScreen)
+        m_homeScreen->UpdateInboxNotes();
     m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
     UpdateColors();
 }
@@ -112,14 +118,20 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
     }
 
     store.ChangeSelectedProfileID(newName);
-    if (!keepData) {
+    if (keepData) {
+        UpdateColors();
+    } else {
         store.LoadProfile();
         incomingCallName.clear();
         incomingCallNumber.clear();
-        m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
         notify();
+        m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
+        if (m_homeScreen)
+            m_homeScreen->UpdateInboxNotes();
+        UpdateColors();
+        if (m_background)
+            m_background->ChangeHomescreenBG(m_background->imagevalue);
     }
-    UpdateColors();
     if (store.SaveProfile())
         return NewProfileResult::Created;
 

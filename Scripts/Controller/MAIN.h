@@ -11,7 +11,9 @@
 
 #include <memory>
 
+class BackgroundHandler;
 class BigClock;
+class HomeScreen;
 class Clock;
 class DataPersistanceManager;
 class Screen;
@@ -62,4 +64,6 @@ private:
     Peers m_peers;
     std::unique_ptr<ScreenSwitcher> m_screens;
     BigClock* m_bigClock = nullptr;
+    HomeScreen* m_homeScreen = nullptr;
+    BackgroundHandler* m_background = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -245,4 +246,16 @@ TEST(ShellKeys, KeysAreOffWhileWritingAndDoNotRepeat)
     }
     phone.releaseKey(Qt::Key_B);
     EXPECT_TRUE(phone.scene().main().blackscreenIsOn) << "a held key acts once";
+}
+
+TEST(ShellKeys, PhoneAtRestDrawsNothingAndWaitsForNothing)
+{
+    PhoneDriver phone;
+    ASSERT_TRUE(phone.find(QStringLiteral("ABPhone")));
+    int frames = 0;
+    QObject::connect(&phone.window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    phone.advance(10000);
+    QTest::qWait(200);
+    EXPECT_EQ(frames, 0);
+    EXPECT_FALSE(phone.clock().hasPendingTimers());
 }
