@@ -83,7 +83,7 @@ void Scene::buildShell()
     MAIN& main = *m_main;
     m_keyboard = std::make_unique<Keyboard>();
     m_navigation = std::make_unique<Navigation>(main, m_config.settings.logTrace);
-    m_bigClock = std::make_unique<BigClock>(main);
+    m_bigClock = std::make_unique<BigClock>(main, m_config.screenSize.height());
     m_sTBar = std::make_unique<STBar>(main, *m_skinHandler, *m_bigClock, width);
     m_background = std::make_unique<BackgroundHandler>(
         BackgroundHandler::Peers{main, *m_skinHandler, *m_sTBar, *m_screen, *m_store});

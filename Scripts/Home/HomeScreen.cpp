@@ -88,6 +88,17 @@ void HomeScreen::UpdateInboxNotes()
     emit layoutChanged();
 }
 
+void HomeScreen::RandomizeAppButtons()
+{
+    m_abList.clear();
+    for (const char* name :
+         {"ABInternet", "ABRetro", "ABCalendar", "ABCamera", "ABGallery", "ABClock", "ABDating1", "ABDating2",
+          "ABFinance", "ABMusic", "ABRadar", "ABWeather", "ABSocial1", "ABEmail"})
+        for (const AppEntry& app : apps::table())
+            if (qstrcmp(app.objectName, name) == 0)
+                m_abList.push_back(&app);
+}
+
 void HomeScreen::tap(const QString& objectName)
 {
     if (objectName == QLatin1String("ABPhone"))

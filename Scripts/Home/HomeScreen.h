@@ -53,6 +53,9 @@ public:
 
     void createAppButtons(const QString& silentmode);
     void UpdateInboxNotes();
+    // The optional apps in a fixed order, for a shuffle that the phone offers but never runs.
+    void RandomizeAppButtons();
+    const std::vector<const AppEntry*>& ABList() const { return m_abList; }
     // A touch on the app of that object name.
     Q_INVOKABLE void tap(const QString& objectName);
 
@@ -79,6 +82,7 @@ private:
 
     Peers m_peers;
     std::vector<Shown> m_shown;
+    std::vector<const AppEntry*> m_abList;
     int m_rows = 1;
     bool m_showHomescreen = true;
 };

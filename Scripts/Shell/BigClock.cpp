@@ -1,6 +1,7 @@
 #include "Scripts/Shell/BigClock.h"
 
-BigClock::BigClock(const PhoneState& main, QObject* parent) : QObject(parent), m_main(main)
+BigClock::BigClock(const PhoneState& main, int screenHeight, QObject* parent)
+    : QObject(parent), m_main(main), m_screenHeight(screenHeight)
 {
     UpdateClock();
 }

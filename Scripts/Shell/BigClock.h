@@ -17,7 +17,7 @@ class BigClock : public QObject {
     Q_PROPERTY(QString ClockText READ clockText NOTIFY changed)
     Q_PROPERTY(QString DateText READ dateText NOTIFY changed)
 public:
-    explicit BigClock(const PhoneState& main, QObject* parent = nullptr);
+    BigClock(const PhoneState& main, int screenHeight, QObject* parent = nullptr);
 
     bool isVisible() const { return m_visible; }
     bool showTime() const { return m_showTime; }
@@ -26,6 +26,8 @@ public:
     const QString& dateText() const { return m_dateText; }
 
     void UpdateClock();
+    // Where the block begins, from the top: a sixth of the screen, as the views place it.
+    int getClockEnd() const { return m_screenHeight - m_screenHeight / 2 - m_screenHeight / 3; }
     void SetClockStatus(bool active);
 
 signals:
@@ -33,6 +35,7 @@ signals:
 
 private:
     const PhoneState& m_main;
+    int m_screenHeight;
     bool m_visible = false;
     bool m_showTime = true;
     bool m_showDate = false;

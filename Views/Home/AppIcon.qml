@@ -35,13 +35,6 @@ Item {
                 color: app.bottomColor
             }
         }
-        Rectangle {
-            // A soft sheen on the upper half, as glossy icons catch the light.
-            width: parent.width
-            height: parent.height / 2
-            radius: parent.radius
-            color: Qt.rgba(1, 1, 1, 0.1)
-        }
         Icon {
             anchors.centerIn: parent
             width: app.side * 0.56
