@@ -1,6 +1,6 @@
 #include "Scripts/Core/DebugLog.h"
 
-#include "tests/support/StepClock.h"
+#include "tests/support/ManualClock.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -16,7 +16,7 @@ namespace {
 // The console drawn at the default screen width of 1080, where every font is 1080 / 20.
 class ConsoleView : public ::testing::Test {
 protected:
-    testing_support::StepClock clock;
+    testing_support::MorningClock clock;
     Log log;
     QStringList warnings;
     DebugLog console{clock};

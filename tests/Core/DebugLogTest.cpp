@@ -1,17 +1,17 @@
 #include "Scripts/Core/DebugLog.h"
 
-#include "tests/support/StepClock.h"
+#include "tests/support/ManualClock.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::StepClock;
+using testing_support::MorningClock;
 
 class Console : public ::testing::Test {
 protected:
-    StepClock clock;
+    MorningClock clock;
     DebugLog console{clock};
 
     void SetUp() override { console.setMyLog({}); }

@@ -3,7 +3,7 @@
 #include "Scripts/Core/Tooltip.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
-#include "tests/support/StepClock.h"
+#include "tests/support/ManualClock.h"
 
 #include <QFile>
 #include <QLocale>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using testing_support::StepClock;
+using testing_support::MorningClock;
 
 QString stamp(const QDateTime& time)
 {
@@ -24,7 +24,7 @@ QString stamp(const QDateTime& time)
 class LogFile : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    StepClock clock;
+    MorningClock clock;
     Log log;
     Preferences preferences{dir.path()};
     Tooltip tooltip{clock};

@@ -3,7 +3,7 @@
 #include "Scripts/Core/Tooltip.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
-#include "tests/support/StepClock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/UploadServer.h"
 
 #include <QCryptographicHash>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using testing_support::StepClock;
+using testing_support::MorningClock;
 using testing_support::UploadServer;
 
 constexpr int replyMs = 10000;
@@ -25,7 +25,7 @@ const QString failure = QStringLiteral("Fehler beim Hochladen der Log-Datei: ");
 class LogUpload : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    StepClock clock;
+    MorningClock clock;
     Log log;
     Preferences preferences{dir.path()};
     Tooltip tooltip{clock};

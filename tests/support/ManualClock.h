@@ -38,4 +38,10 @@ private:
     std::unique_ptr<ManualAnimationDriver> m_animations;
 };
 
+// A manual clock that starts at a fixed morning, for tests that read the wall-clock time.
+struct MorningClock : ManualClock {
+    static QDateTime start() { return {QDate(2024, 3, 7), QTime(9, 5, 3)}; }
+    MorningClock() { setLocalNow(start()); }
+};
+
 } // namespace testing_support
