@@ -1,9 +1,12 @@
 #include "app/Scene.h"
 
+#include "Scripts/Controller/DataUpdater.h"
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Controller/OperatorKeys.h"
 #include "Scripts/Core/DebugLog.h"
 #include "Scripts/Core/LogSaver.h"
+#include "Scripts/Core/NameList.h"
+#include "Scripts/Core/PreMessages.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
@@ -71,9 +74,10 @@ void Scene::build()
     m_main->cameraEnabled = settings.cameraEnabled;
 
     buildShell();
+    buildData();
 
     for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
-             m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get()})
+             m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get()})
         m_store->addOwner(owner);
 }
 
@@ -101,11 +105,25 @@ void Scene::buildShell()
                             *m_greenScreen, *m_lockScreen, *m_tooltip});
 }
 
+// The chat store with the name tables it draws from, and the conversions of old profiles, which
+// the controller runs as the last step of its start.
+void Scene::buildData()
+{
+    m_nameList = std::make_unique<NameList>();
+    m_preMessages = std::make_unique<PreMessages>(*m_nameList, m_config.settings.siteUrl);
+    m_dataUpdater = std::make_unique<DataUpdater>(
+        DataUpdater::Peers{*m_store, *m_preferences, *m_main, *m_preMessages}, QStringLiteral(":/"));
+    m_dataUpdater->showLog = m_config.settings.showLog;
+    m_dataUpdater->updateMsgTimes = m_config.settings.updateMsgTimes;
+    connect(m_main.get(), &MAIN::conversionsDue, m_dataUpdater.get(), &DataUpdater::runAtStart);
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
 {
     m_store->start();
+    m_nameList->MakeList();
     m_skinHandler->ChangeSkin(m_skinHandler->activeSkin());
     m_screen->setTargetFrameRate(m_main->framerate);
     m_background->UpdateBlur();

@@ -34,6 +34,9 @@ class BrightnessControl;
 class FrontCameraAdjustment;
 class HomeScreen;
 class OperatorKeys;
+class NameList;
+class PreMessages;
+class DataUpdater;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -65,10 +68,14 @@ public:
     LockScreen& lockScreen() const { return *m_lockScreen; }
     GreenScreen& greenScreen() const { return *m_greenScreen; }
     HomeScreen& homeScreen() const { return *m_homeScreen; }
+    NameList& nameList() const { return *m_nameList; }
+    PreMessages& preMessages() const { return *m_preMessages; }
+    DataUpdater& dataUpdater() const { return *m_dataUpdater; }
 
 private:
     void build();
     void buildShell();
+    void buildData();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -95,5 +102,8 @@ private:
     std::unique_ptr<FrontCameraAdjustment> m_cameraAdjustment;
     std::unique_ptr<HomeScreen> m_homeScreen;
     std::unique_ptr<OperatorKeys> m_operatorKeys;
+    std::unique_ptr<NameList> m_nameList;
+    std::unique_ptr<PreMessages> m_preMessages;
+    std::unique_ptr<DataUpdater> m_dataUpdater;
     QQuickItem* m_root = nullptr;
 };

@@ -39,6 +39,7 @@ void MAIN::start()
     notify();
     if (m_bigClock)
         m_bigClock->SetClockStatus(true);
+    emit conversionsDue();
 }
 
 void MAIN::CalculateTimeFormat()

@@ -59,6 +59,8 @@ public:
 signals:
     // The call timer's tick while the phone app is on show: seconds since the call connected.
     void displayTime(double seconds);
+    // The last step of the start: the one-time conversions of old profiles are due.
+    void conversionsDue();
 
 private:
     Peers m_peers;
