@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Kestrune
 
 // The phone's screen. Its children are every screen and overlay in drawing order, back to
@@ -20,6 +21,7 @@ Item {
     required property BrightnessControl brightness
     required property FrontCameraAdjustment cameraAdjustment
     required property HomeScreen homeScreen
+    required property Gallery gallery
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -106,6 +108,19 @@ Item {
         active: root.main.BrightnessCanvas
         sourceComponent: BrightnessPanel {
             brightness: root.brightness
+        }
+    }
+
+    // The platform's own file dialog stands for the phone's gallery.
+    Loader {
+        active: root.gallery.choosing
+        sourceComponent: FileDialog {
+            id: galleryDialog
+            title: "Bild auswählen"
+            nameFilters: ["Bilder (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.heic)", "Alle Dateien (*)"]
+            Component.onCompleted: galleryDialog.open()
+            onAccepted: root.gallery.answer(galleryDialog.selectedFile)
+            onRejected: root.gallery.dismiss()
         }
     }
 

@@ -6,6 +6,8 @@
 #include "Scripts/Core/DebugLog.h"
 #include "Scripts/Core/LogSaver.h"
 #include "Scripts/Core/NameList.h"
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/Pictures/PictureProvider.h"
 #include "Scripts/Core/PreMessages.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
@@ -22,6 +24,7 @@
 #include "Scripts/Shell/WallpaperProvider.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Gallery.h"
 #include "platform/Http.h"
 #include "platform/Keyboard.h"
 #include "platform/Log.h"
@@ -75,9 +78,11 @@ void Scene::build()
 
     buildShell();
     buildData();
+    buildPictures();
 
-    for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
-             m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get()})
+    for (IDataPersistance* owner :
+         std::initializer_list<IDataPersistance*>{m_main.get(), m_skinHandler.get(), m_background.get(),
+                                                  m_sTBar.get(), m_preMessages.get(), m_pictures.get()})
         m_store->addOwner(owner);
 }
 
@@ -118,11 +123,29 @@ void Scene::buildData()
     connect(m_main.get(), &MAIN::conversionsDue, m_dataUpdater.get(), &DataUpdater::runAtStart);
 }
 
+// The picture store, and the gallery that brings it pictures: the platform's, or the stand-in
+// that the devices give.
+void Scene::buildPictures()
+{
+    m_pictures = std::make_unique<Pictures>(Pictures::Peers{*m_main, *m_store, *m_preMessages},
+                                            Pictures::Bounds::forScreen(m_config.screenSize));
+    m_main->attach(*m_pictures);
+    connect(m_dataUpdater.get(), &DataUpdater::profileLoaded, m_pictures.get(),
+            &Pictures::ReloadPicturesToArray);
+    if (!m_devices.gallery) {
+        m_desktopGallery = std::make_unique<Gallery>();
+        m_devices.gallery = m_desktopGallery.get();
+    }
+    connect(m_devices.gallery, &Gallery::refused, m_tooltip.get(),
+            [this] { m_tooltip->Show(QStringLiteral("Bild konnte nicht geladen werden!"), false); });
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
 {
     m_store->start();
+    m_pictures->start();
     m_nameList->MakeList();
     m_skinHandler->ChangeSkin(m_skinHandler->activeSkin());
     m_screen->setTargetFrameRate(m_main->framerate);
@@ -139,6 +162,9 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.removeImageProvider(QStringLiteral("wallpaper"));
     engine.addImageProvider(QStringLiteral("wallpaper"), new WallpaperProvider(m_config.screenSize));
+    engine.removeImageProvider(PictureProvider::host);
+    engine.addImageProvider(PictureProvider::host,
+                            new PictureProvider(m_pictures->sharedCache(), m_pictures->bounds().message));
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Kestrune/Views/Root.qml")));
     const QVariantMap properties = {
         {QStringLiteral("clock"), QVariant::fromValue(&m_devices.clock)},
@@ -156,6 +182,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("brightness"), QVariant::fromValue(m_brightness.get())},
         {QStringLiteral("cameraAdjustment"), QVariant::fromValue(m_cameraAdjustment.get())},
         {QStringLiteral("homeScreen"), QVariant::fromValue(m_homeScreen.get())},
+        {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

@@ -37,6 +37,8 @@ class OperatorKeys;
 class NameList;
 class PreMessages;
 class DataUpdater;
+class Pictures;
+class Gallery;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -50,6 +52,8 @@ public:
     struct Devices {
         Clock& clock;
         Log& log;
+        // The picture gallery; without one the scene opens the platform's file dialog.
+        Gallery* gallery = nullptr;
     };
 
     Scene(Config config, Devices devices, QQmlEngine& engine, QQuickItem* parentItem);
@@ -71,11 +75,14 @@ public:
     NameList& nameList() const { return *m_nameList; }
     PreMessages& preMessages() const { return *m_preMessages; }
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
+    Pictures& pictures() const { return *m_pictures; }
+    Gallery& gallery() const { return *m_devices.gallery; }
 
 private:
     void build();
     void buildShell();
     void buildData();
+    void buildPictures();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -105,5 +112,7 @@ private:
     std::unique_ptr<NameList> m_nameList;
     std::unique_ptr<PreMessages> m_preMessages;
     std::unique_ptr<DataUpdater> m_dataUpdater;
+    std::unique_ptr<Gallery> m_desktopGallery;
+    std::unique_ptr<Pictures> m_pictures;
     QQuickItem* m_root = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Scripts/Controller/MAIN.h"
 
 #include "Scripts/Core/BubblePalette.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
@@ -13,6 +14,7 @@
 #include "platform/Timer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 
 MAIN::MAIN(Peers peers, QObject* parent) : PhoneState(parent), m_peers(peers)
@@ -98,10 +100,32 @@ void MAIN::LoadProfileSettings(const QString& profile)
 {
     m_peers.store.ChangeSelectedProfileID(profile);
     m_peers.store.LoadProfile();
+    reloadPictures();
     if (m_homeScreen)
         m_homeScreen->UpdateInboxNotes();
     m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
     UpdateColors();
+}
+
+void MAIN::reloadPictures()
+{
+    if (m_pictures)
+        m_pictures->ReloadPicturesToArray();
+}
+
+// The new profile gets copies of the old one's picture files, the picked wallpaper among them;
+// false when one could not be written. A source that is merely missing is skipped.
+bool MAIN::copyPictures(const QString& oldProfile)
+{
+    bool copied = !m_pictures || m_pictures->createNewPicturePaths(oldProfile);
+    if (m_background && m_background->bgIsDirectoryFile) {
+        logs::message(QStringLiteral("BG Image is directory File"));
+        const QString wallpaper = m_background->bgFileDirectoryString;
+        if (QFile::exists(wallpaper))
+            copied = m_background->SetHomeScreenBackground(wallpaper, m_background->OrientationString) && copied;
+    }
+    reloadPictures();
+    return copied;
 }
 
 MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepData,
@@ -119,7 +143,9 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
     }
 
     store.ChangeSelectedProfileID(newName);
+    bool picturesCopied = true;
     if (keepData) {
+        picturesCopied = copyPictures(oldProfile);
         UpdateColors();
     } else {
         store.LoadProfile();
@@ -132,9 +158,10 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
         UpdateColors();
         if (m_background)
             m_background->ChangeHomescreenBG(m_background->imagevalue);
+        reloadPictures();
     }
     if (store.SaveProfile())
-        return NewProfileResult::Created;
+        return picturesCopied ? NewProfileResult::Created : NewProfileResult::PicturesNotCopied;
 
     logs::error(QStringLiteral("Could not create the profile ") + newName);
     files::removeFolder(store.profileFolder(newName));

@@ -14,6 +14,7 @@
 class BackgroundHandler;
 class BigClock;
 class HomeScreen;
+class Pictures;
 class Clock;
 class DataPersistanceManager;
 class Screen;
@@ -24,7 +25,9 @@ class MAIN : public PhoneState, public ScreenSwitch, public IDataPersistance {
     QML_ELEMENT
     QML_UNCREATABLE("made by the scene")
 public:
-    enum class NewProfileResult { Created, Exists, InvalidName, SaveFailed };
+    // PicturesNotCopied: the profile is made, but a picture of the old one could not be copied,
+    // so the operator sees Pictures::notSavedText in place of the success message.
+    enum class NewProfileResult { Created, Exists, InvalidName, SaveFailed, PicturesNotCopied };
     Q_ENUM(NewProfileResult)
 
     struct Peers {
@@ -37,6 +40,7 @@ public:
 
     // The screens that the controller switches, made after it since they need it themselves.
     void attach(ScreenSwitcher::Peers screens);
+    void attach(Pictures& pictures) { m_pictures = &pictures; }
     // Runs after every other component has started.
     void start();
 
@@ -63,9 +67,13 @@ signals:
     void conversionsDue();
 
 private:
+    bool copyPictures(const QString& oldProfile);
+    void reloadPictures();
+
     Peers m_peers;
     std::unique_ptr<ScreenSwitcher> m_screens;
     BigClock* m_bigClock = nullptr;
     HomeScreen* m_homeScreen = nullptr;
     BackgroundHandler* m_background = nullptr;
+    Pictures* m_pictures = nullptr;
 };

@@ -105,9 +105,10 @@ bool BackgroundHandler::showFile(const QString& path)
     if (!size.isValid())
         return false;
     ++m_fileVersion;
-    m_homeSource = QUrl(QStringLiteral("image://wallpaper/file/%1?v=%2")
-                            .arg(QString::fromLatin1(QUrl::toPercentEncoding(path)))
-                            .arg(m_fileVersion));
+    // One arg() for both: the encoded path holds "%2F", which a second arg() would fill.
+    m_homeSource =
+        QUrl(QStringLiteral("image://wallpaper/file/%1?v=%2")
+                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(path)), QString::number(m_fileVersion)));
     m_homeSize = size;
     homescreenPictureName.clear();
     m_homeIsFile = true;

@@ -7,6 +7,7 @@
 #include "app/Scene.h"
 #include "platform/Log.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/StandInGallery.h"
 #include "tests/support/WarningGuard.h"
 
 #include <QImage>
@@ -40,6 +41,7 @@ public:
 
     Scene& scene() { return *m_scene; }
     ManualClock& clock() { return m_clock; }
+    StandInGallery& gallery() { return m_gallery; }
     Log& log() { return m_log; }
     QQuickWindow& window();
     QString dataDir() const { return m_dir.path(); }
@@ -87,6 +89,7 @@ private:
     Log m_log;
     WarningGuard m_guard{m_log};
     ManualClock m_clock;
+    StandInGallery m_gallery;
     QTemporaryDir m_dir;
     PhoneOptions m_options;
     std::unique_ptr<PhoneWindow> m_window;

@@ -1,0 +1,140 @@
+#pragma once
+// The picture store of the selected profile: which picture files each contact, chat, message
+// and the incoming caller has, every operation that adds, replaces or deletes one, the copy of
+// them all into a new profile, and the decoded pictures that the views show.
+
+#include "Scripts/Core/Pictures/PictureCache.h"
+#include "Scripts/Core/Pictures/PictureFolder.h"
+#include "Scripts/Core/Pictures/ShownPicture.h"
+#include "Scripts/DataPersistance/IDataPersistance.h"
+
+#include <QImage>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class PhoneState;
+class PreMessages;
+
+class Pictures : public QObject, public IDataPersistance {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the scene")
+    // Changes whenever a shown picture may have changed; views read it to look up again.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+public:
+    struct Peers {
+        PhoneState& main;
+        const DataPersistanceManager& store;
+        PreMessages& preMessages;
+    };
+    // How large each kind of picture is decoded: as large as it is shown at most.
+    struct Bounds {
+        QSize avatar, message, screen;
+        static Bounds forScreen(QSize screen);
+    };
+    // What the operator sees when a picture could not be stored.
+    static const QString notSavedText;
+
+    Pictures(Peers peers, Bounds bounds, QObject* parent = nullptr);
+
+    // The start step: the caches are made from the loaded profile.
+    void start() { ReloadPicturesToArray(); }
+    const PictureCache& cache() const { return *m_cache; }
+    std::shared_ptr<const PictureCache> sharedCache() const { return m_cache; }
+    const Bounds& bounds() const { return m_bounds; }
+    int revision() const { return m_revision; }
+
+    // The profile's fields. Chats own their avatars; the two chat dictionaries follow them at
+    // every reload.
+    std::shared_ptr<SerializablePictureDictionary> ProfilePicturePathList, ProfilepictureOrientationList,
+        ChatProfilePicturePathList, ChatProfilePictureOrientationList, BigProfilePictureList,
+        BigProfilePicturesOrientationList;
+    QString icProfilepicturePath, icOrientation;
+    // The orientation of every cached message picture, in the chats' message order.
+    SerializablePictureDictionary ChatMsgPicturesOrientations;
+
+    // Message and bundle pictures. Each gives whether the picture was stored.
+    std::optional<QString> AddMsgPicture(const QString& imgPath, const QString& contactName, int msgIndex);
+    void DeleteMsgPicture(const QString& msgPicture);
+    bool AddPictureToBundle(const ChatHistory& history, int msgIndex, ChatMessage& message,
+                            const QString& path, const QString& orientation);
+    std::optional<QList<ShownPicture>> GetBundle(const QString& picturePaths);
+
+    // Chat avatars.
+    std::optional<QString> SaveChatPictureToPath(const QImage& picture, const ChatHistory& history);
+    ChatHistoryPtr AddChatProfilePictureToHistory(const ChatHistory& history, const QString& picturePath,
+                                                  const QString& orientation);
+    bool ChangeChatProfilePicture(ChatHistory& history, const QString& path, const QString& orientation);
+    void DeleteChatProfilePicture(ChatHistory& history);
+
+    // The incoming caller's, the contacts' and their big call-screen pictures.
+    bool SetICProfilepicture(const QString& path, const QString& orientation);
+    void DeleteICprofilePicture();
+    bool AddBigImageToContact(Contact& contact, const QString& path, const QString& imageOrientation);
+    void DeleteBigImage(Contact& contact);
+    bool AddProfilePicture(const QString& contactName, const QString& path, int orientation);
+    bool LoadProfilePictureFromSprite(const QString& contactName, const QImage& sprite, int orientation);
+    bool ReplaceProfilePicture(const QString& contactName, const QString& path, int orientation);
+    void DeleteprofilePicture(const QString& contactName);
+    std::optional<QString> GetPicturePath(const QString& name) const;
+    bool KeyExists(const QString& name) const;
+
+    // Copies every picture of `oldProfile` into the selected profile; false when one could not
+    // be written, whose reference then still names the old profile's file.
+    bool createNewPicturePaths(const QString& oldProfile);
+
+    void LoadData(const GameDataPtr& data) override;
+    void SaveData(GameData& data) override;
+
+    // The caches.
+    void ReloadPicturesToArray();
+    void LoadContactPicturesToArray() { loadContacts(false); }
+    void LoadChatPicturesToArray() { loadChats(false); }
+    void LoadBigPicturesToArray() { loadBig(false); }
+    void LoadChatMsgPicturesToArray() { loadMessages(); }
+
+    // The lookups: a null picture where there is none to show.
+    ShownPicture LoadChatProfilePicture(const ChatHistory& history) const;
+    Q_INVOKABLE ShownPicture LoadICProfilepicture() const;
+    Q_INVOKABLE ShownPicture GetBigImageSprite(const QString& contactName) const;
+    ShownPicture LoadContactBookPreviewPicture(const Contact& contact) const;
+    Q_INVOKABLE ShownPicture LoadContactPicture(const QString& name) const;
+    Q_INVOKABLE ShownPicture LoadChatMsgSpriteFromArray(const QString& msgPicture,
+                                                        const QString& orientation) const;
+    ShownPicture LoadMsgSpriteFromPath(const QString& path, const QString& orientation) const;
+    std::optional<QList<ShownPicture>> GetChatMsgSpriteBundleFromArray(int amount,
+                                                                       const QString& fullPath) const;
+
+    // The contact editor's preview of a picked file on one of its pictures, until it is saved
+    // or cancelled; the element's own picture is shown again after a reset.
+    void LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation);
+    Q_INVOKABLE ShownPicture previewFor(const QString& element) const;
+    void ResetPickedPreviewPicture();
+
+signals:
+    void changed();
+
+private:
+    using Group = PictureCache::Group;
+    void loadContacts(bool whole);
+    void loadChats(bool whole);
+    void loadBig(bool whole);
+    void loadMessages();
+    void load(Group group, bool whole, const std::vector<PictureCache::Entry>& entries);
+    void touched();
+    ShownPicture cached(Group group, const QString& key, const QString& orientation) const;
+    const std::vector<ChatHistoryPtr>& chats() const;
+    QStringList* usedGenericPictures() const;
+
+    Peers m_peers;
+    Bounds m_bounds;
+    PictureFolder m_folder;
+    std::shared_ptr<PictureCache> m_cache = std::make_shared<PictureCache>();
+    GameDataPtr m_data;
+    QString m_previewElement;
+    QString m_previewOrientation;
+    int m_revision = 0;
+};

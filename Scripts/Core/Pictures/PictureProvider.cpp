@@ -1,0 +1,75 @@
+#include "Scripts/Core/Pictures/PictureProvider.h"
+
+#include "Scripts/Core/Pictures/PictureArt.h"
+#include "platform/Images.h"
+
+const QString PictureProvider::host = QStringLiteral("pictures");
+
+namespace {
+using Group = PictureCache::Group;
+const char* const groupNames[] = {"contacts", "caller", "chats", "big", "messages", "preview"};
+
+QString encoded(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+} // namespace
+
+PictureProvider::PictureProvider(std::shared_ptr<const PictureCache> cache, QSize messageBound)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_cache(std::move(cache)), m_messageBound(messageBound)
+{
+}
+
+QUrl PictureProvider::cached(Group group, const QString& key, quint64 version)
+{
+    return QUrl(
+        QStringLiteral("image://%1/%2/%3?v=%4")
+            .arg(host, QLatin1String(groupNames[int(group)]), encoded(key), QString::number(version)));
+}
+
+QUrl PictureProvider::file(const QString& path, const QString& version)
+{
+    return QUrl(QStringLiteral("image://%1/file/%2?v=%3").arg(host, encoded(path), version));
+}
+
+QUrl PictureProvider::generic(int index)
+{
+    return QUrl(QStringLiteral("image://%1/generic/%2").arg(host).arg(index));
+}
+
+QUrl PictureProvider::defaultPicture()
+{
+    return QUrl(QStringLiteral("image://%1/default").arg(host));
+}
+
+QImage PictureProvider::picture(const QString& id, QSize requested) const
+{
+    const QString kind = id.section(QLatin1Char('/'), 0, 0);
+    const QString rest =
+        QUrl::fromPercentEncoding(id.section(QLatin1Char('/'), 1).section(QLatin1Char('?'), 0, 0).toLatin1());
+    if (kind == QLatin1String("generic"))
+        return pictureArt::generic(rest.toInt(), requested);
+    if (kind == QLatin1String("default"))
+        return pictureArt::defaultAvatar(requested);
+    if (kind == QLatin1String("file")) {
+        const QImage image = images::decodeScaled(rest, m_messageBound);
+        return image.isNull() ? pictureArt::placeholder(m_messageBound) : image;
+    }
+    for (int group = 0; group < int(std::size(groupNames)); ++group) {
+        if (kind != QLatin1String(groupNames[group]))
+            continue;
+        const auto found = m_cache->find(Group(group), rest);
+        if (!found)
+            return {};
+        return found->image.isNull() ? pictureArt::placeholder(requested) : found->image;
+    }
+    return {};
+}
+
+QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    QImage image = picture(id, requestedSize);
+    if (size)
+        *size = image.size();
+    return image;
+}

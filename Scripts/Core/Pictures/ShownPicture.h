@@ -1,0 +1,22 @@
+#pragma once
+// A picture as a view shows it: where the view gets it, how far it turns it to stand upright
+// and how large it is unturned. A view turns clockwise, so it sets its rotation to -turn.
+
+#include <QSize>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+struct ShownPicture {
+    Q_GADGET
+    QML_VALUE_TYPE(shownPicture)
+    Q_PROPERTY(QUrl source MEMBER source)
+    Q_PROPERTY(double turn MEMBER turn)
+    Q_PROPERTY(QSize size MEMBER size)
+public:
+    QUrl source;
+    double turn = 0; // counter-clockwise degrees
+    QSize size;
+
+    bool isNull() const { return source.isEmpty(); }
+    bool operator==(const ShownPicture&) const = default;
+};

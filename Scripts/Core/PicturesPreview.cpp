@@ -1,0 +1,34 @@
+// The contact editor's preview of a picture just picked, shown in place of an element's own.
+
+#include "Scripts/Core/Pictures.h"
+
+#include "platform/Log.h"
+
+void Pictures::LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation)
+{
+    m_previewElement = element;
+    m_previewOrientation = pictureNames::orientationWord(orientation);
+    m_cache->replace(Group::Preview, {{element, path, m_bounds.avatar}});
+    touched();
+}
+
+ShownPicture Pictures::previewFor(const QString& element) const
+{
+    if (element.isEmpty() || element != m_previewElement)
+        return {};
+    return cached(Group::Preview, element, m_previewOrientation);
+}
+
+void Pictures::ResetPickedPreviewPicture()
+{
+    if (m_previewElement.isEmpty()) {
+        logs::message(QStringLiteral("Previous Obj = null"));
+        return;
+    }
+    logs::message(QStringLiteral("Reset Preview picture for %1:\n Previous Orientation:%2")
+                      .arg(m_previewElement, m_previewOrientation));
+    m_previewElement.clear();
+    m_previewOrientation.clear();
+    m_cache->replace(Group::Preview, {});
+    touched();
+}

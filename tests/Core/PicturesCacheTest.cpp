@@ -1,0 +1,97 @@
+// The decoded pictures: no larger than shown, decoded again only when their file changed, and
+// a neutral placeholder for a file that does not decode.
+
+#include "tests/Core/PicturesFixture.h"
+
+#include "Scripts/Classes/Words.h"
+#include "Scripts/Core/Pictures/PictureProvider.h"
+
+using namespace picture_tests;
+using Group = PictureCache::Group;
+
+TEST_F(PicturesTest, EachPictureIsDecodedAtTheSizeItIsShown)
+{
+    const QString camera = photo(QStringLiteral("camera.jpg"), QSize(4000, 3000));
+    ChatHistoryPtr chat = addChat(QStringLiteral("Set"));
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Anna"), camera, 0));
+    Contact anna{0, QStringLiteral("Anna"), QString(), false};
+    ASSERT_TRUE(pictures.AddBigImageToContact(anna, camera, QStringLiteral("RIGHT")));
+    ASSERT_TRUE(pictures.ChangeChatProfilePicture(*chat, camera, QStringLiteral("UP")));
+    const std::optional<QString> name = pictures.AddMsgPicture(camera, QStringLiteral("Set"), 0);
+    ASSERT_TRUE(name);
+    chat->history.push_back(
+        {QString(), 0, words::in, words::picture, 0, *name, QStringLiteral("RIGHT"), {}, {}});
+    pictures.ReloadPicturesToArray();
+
+    const struct {
+        Group group;
+        QString key;
+        QSize size;
+    } cases[] = {{Group::Contacts, QStringLiteral("Anna"), QSize(540, 405)},
+                 {Group::Chats, QStringLiteral("Set"), QSize(540, 405)},
+                 {Group::Messages, *name, QSize(810, 607)},
+                 {Group::Big, QStringLiteral("Anna"), QSize(2400, 1800)}};
+    for (const auto& c : cases) {
+        const auto decoded = pictures.cache().find(c.group, c.key);
+        ASSERT_TRUE(decoded) << c.key.toStdString();
+        EXPECT_EQ(decoded->image.size(), c.size) << c.key.toStdString() << " of group " << int(c.group);
+    }
+    // A message row takes its size from the lookup, before anything is drawn.
+    const ShownPicture shown = pictures.LoadChatMsgSpriteFromArray(*name, QStringLiteral("RIGHT"));
+    EXPECT_EQ(shown.size, QSize(810, 607));
+    EXPECT_EQ(shown.turn, -90);
+}
+
+TEST_F(PicturesTest, AReloadDecodesOnlyWhatChanged)
+{
+    ChatHistoryPtr chat = addChat(QStringLiteral("Set"));
+    std::vector<QString> names;
+    for (int i = 0; i < 6; ++i) {
+        const std::optional<QString> name = pictures.AddMsgPicture(
+            photo(QStringLiteral("%1.jpg").arg(i), QSize(640, 480)), chat->ContactName, i);
+        ASSERT_TRUE(name);
+        names.push_back(*name);
+        chat->history.push_back({QString(), 0, words::out, words::picture, 0, *name, words::up, {}, {}});
+    }
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Anna"), photo(QStringLiteral("a.jpg")), 0));
+    pictures.ReloadPicturesToArray();
+    const int first = pictures.cache().decodes();
+    EXPECT_EQ(first, 7);
+
+    pictures.ReloadPicturesToArray();
+    pictures.LoadContactPicturesToArray();
+    EXPECT_EQ(pictures.cache().decodes(), first) << "nothing changed, nothing decoded";
+    const QUrl before = pictures.LoadChatMsgSpriteFromArray(names[2], words::up).source;
+
+    // A picture written anew over its file is decoded again, and only that one.
+    ASSERT_TRUE(writeFile(folder() + QLatin1Char('/') + names[2], cameraJpeg(QSize(320, 240))));
+    pictures.ReloadPicturesToArray();
+    EXPECT_EQ(pictures.cache().decodes(), first + 1);
+    const ShownPicture after = pictures.LoadChatMsgSpriteFromArray(names[2], words::up);
+    EXPECT_EQ(after.size, QSize(320, 240));
+    EXPECT_NE(after.source, before);
+
+    // A deleted chat takes its pictures along at the next reload.
+    chats.ChatList->items.clear();
+    pictures.ReloadPicturesToArray();
+    EXPECT_FALSE(pictures.cache().contains(Group::Messages, names[0]));
+    EXPECT_TRUE(pictures.ChatMsgPicturesOrientations.keys().isEmpty());
+}
+
+TEST_F(PicturesTest, AFileThatDoesNotDecodeShowsANeutralPlaceholder)
+{
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Anna"),
+                                           picked(QStringLiteral("broken"), "no picture"), 0));
+    const ShownPicture shown = pictures.LoadContactPicture(QStringLiteral("Anna"));
+    ASSERT_FALSE(shown.isNull());
+    PictureProvider provider(pictures.sharedCache(), pictures.bounds().message);
+    const QString id = shown.source.toString().mid(QStringLiteral("image://pictures/").size());
+    QSize size;
+    const QImage image = provider.requestImage(id, &size, QSize(120, 120));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(size, QSize(120, 120));
+    const QColor middle = image.pixelColor(60, 60);
+    EXPECT_LT(std::abs(middle.red() - middle.blue()), 20) << "grey, not a colour";
+    EXPECT_FALSE(provider.requestImage(QStringLiteral("generic/3"), &size, QSize(96, 96)).isNull());
+    EXPECT_EQ(size, QSize(96, 96));
+}
