@@ -21,6 +21,7 @@ Item {
     required property BrightnessControl brightness
     required property FrontCameraAdjustment cameraAdjustment
     required property HomeScreen homeScreen
+    required property Chat chat
     required property Gallery gallery
 
     width: parent ? parent.width : 1080
@@ -57,6 +58,24 @@ Item {
         homeScreen: root.homeScreen
         topLimit: bigClockView.contentBottom
         shown: root.main.AppButtonCanvas || root.homeScreen.showHomescreen
+    }
+    // The messenger's screens exist while they are shown.
+    Loader {
+        anchors.fill: parent
+        active: root.main.ChatCanvas && root.chat.listShown
+        sourceComponent: ChatListView {
+            chat: root.chat
+            clock: root.clock
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.chat.window.shown
+        sourceComponent: ChatWindowView {
+            window: root.chat.window
+            main: root.main
+            clock: root.clock
+        }
     }
     // Screens that are seldom shown are made when they are first needed.
     Loader {

@@ -13,6 +13,7 @@
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/BrightnessControl.h"
@@ -101,13 +102,16 @@ void Scene::buildShell()
     m_brightness = std::make_unique<BrightnessControl>(
         BrightnessControl::Peers{main, *m_background, *m_keyboard, m_devices.clock, *m_screen});
     m_cameraAdjustment = std::make_unique<FrontCameraAdjustment>(main, *m_sTBar, width);
+    m_chat = std::make_unique<Chat>(ChatWindow::Peers{main, main, *m_navigation, *m_tooltip, *m_store,
+                                                      *m_skinHandler, m_config.screenSize.height()});
+    connect(m_chat->window(), &ChatWindow::colorsNeeded, &main, &MAIN::UpdateColors);
     m_homeScreen =
         std::make_unique<HomeScreen>(HomeScreen::Peers{main, main, *m_navigation, *m_sTBar, *m_store});
     main.attach({main, main, *m_navigation, *m_homeScreen, *m_sTBar, *m_bigClock, *m_background,
-                 *m_lockScreen, *m_greenScreen});
+                 *m_lockScreen, *m_greenScreen, *m_chat, *m_store});
     m_operatorKeys = std::make_unique<OperatorKeys>(
         OperatorKeys::Peers{*m_keyboard, main, main, *m_navigation, *m_store, *m_sTBar, *m_homeScreen,
-                            *m_greenScreen, *m_lockScreen, *m_tooltip});
+                            *m_greenScreen, *m_lockScreen, *m_tooltip, *m_chat});
 }
 
 // The chat store with the name tables it draws from, and the conversions of old profiles, which
@@ -182,6 +186,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("brightness"), QVariant::fromValue(m_brightness.get())},
         {QStringLiteral("cameraAdjustment"), QVariant::fromValue(m_cameraAdjustment.get())},
         {QStringLiteral("homeScreen"), QVariant::fromValue(m_homeScreen.get())},
+        {QStringLiteral("chat"), QVariant::fromValue(m_chat.get())},
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;

@@ -34,6 +34,7 @@ class BrightnessControl;
 class FrontCameraAdjustment;
 class HomeScreen;
 class OperatorKeys;
+class Chat;
 class NameList;
 class PreMessages;
 class DataUpdater;
@@ -72,6 +73,7 @@ public:
     LockScreen& lockScreen() const { return *m_lockScreen; }
     GreenScreen& greenScreen() const { return *m_greenScreen; }
     HomeScreen& homeScreen() const { return *m_homeScreen; }
+    Chat& chat() const { return *m_chat; }
     NameList& nameList() const { return *m_nameList; }
     PreMessages& preMessages() const { return *m_preMessages; }
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<GreenScreen> m_greenScreen;
     std::unique_ptr<BrightnessControl> m_brightness;
     std::unique_ptr<FrontCameraAdjustment> m_cameraAdjustment;
+    std::unique_ptr<Chat> m_chat;
     std::unique_ptr<HomeScreen> m_homeScreen;
     std::unique_ptr<OperatorKeys> m_operatorKeys;
     std::unique_ptr<NameList> m_nameList;

@@ -5,6 +5,7 @@
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "platform/Clock.h"
@@ -57,6 +58,7 @@ void MAIN::attach(ScreenSwitcher::Peers screens)
     m_bigClock = &screens.bigClock;
     m_homeScreen = &screens.homeScreen;
     m_background = &screens.backgroundHandler;
+    m_chat = &screens.chat;
     m_screens = std::make_unique<ScreenSwitcher>(screens);
 }
 
@@ -73,6 +75,9 @@ void MAIN::ShowMainMenu(bool activ)
     ShowMenu(QStringLiteral("StatusBar"), !activ);
     isWriting = activ;
     notify();
+    // The chats hidden on the phone come back.
+    if (m_chat)
+        m_chat->hiddenChats.clear();
 }
 
 void MAIN::StartCallTimer(double time)

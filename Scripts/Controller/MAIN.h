@@ -13,6 +13,7 @@
 
 class BackgroundHandler;
 class BigClock;
+class Chat;
 class HomeScreen;
 class Pictures;
 class Clock;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<ScreenSwitcher> m_screens;
     BigClock* m_bigClock = nullptr;
     HomeScreen* m_homeScreen = nullptr;
+    Chat* m_chat = nullptr;
     BackgroundHandler* m_background = nullptr;
     Pictures* m_pictures = nullptr;
 };

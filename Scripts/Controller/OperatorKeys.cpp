@@ -5,6 +5,7 @@
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/GreenScreen.h"
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
@@ -50,6 +51,10 @@ void OperatorKeys::inputListener()
             break;
         case Qt::Key_P:
             main.set(&PhoneState::chatcontactIsWriting, !main.chatcontactIsWriting);
+            if (main.chatcontactIsWriting)
+                m_p.chat.window()->ShowWritingBubble();
+            else
+                m_p.chat.window()->EndWritingBubble();
             break;
         case Qt::Key_G:
             greenScreenKey();
@@ -68,6 +73,10 @@ void OperatorKeys::inputListener()
         case Qt::Key_B:
             main.set(&PhoneState::blackscreenIsOn, !main.blackscreenIsOn);
             m_p.screens.ShowMenu(QStringLiteral("Blackscreen"), main.blackscreenIsOn);
+            break;
+        case Qt::Key_X:
+            if (m_p.navigation.actNavMenu() == QLatin1String("Chatwindow"))
+                m_p.chat.window()->deleteLastIncomingMessage();
             break;
         case Qt::Key_M:
             nextMessage();
@@ -111,20 +120,60 @@ void OperatorKeys::greenScreenKey()
     }
 }
 
+ChatHistoryPtr OperatorKeys::activeChat() const
+{
+    for (const ChatHistoryPtr& chat : m_p.store.gameData()->chats.ChatList->items)
+        if (chat->ContactName == m_p.main.active_chat)
+            return chat;
+    return {};
+}
+
 void OperatorKeys::reload()
 {
     logs::message(QStringLiteral("Reload..."));
     m_p.store.LoadProfile();
+    ChatWindow& window = *m_p.chat.window();
+    if (!m_p.main.active_chat.isEmpty())
+        if (const ChatHistoryPtr active = activeChat())
+            window.setActStartingMsg(active->startingMsg);
     m_p.sTBar.UpdateStatusbar();
+    const QString current = m_p.navigation.actNavMenu();
+    if (current == QLatin1String("Chatwindow")) {
+        window.ReloadChatHistory();
+        m_p.sTBar.SetColors(QStringLiteral("white"));
+    } else if (current == QLatin1String("Chat")) {
+        m_p.chat.hiddenChats.clear();
+        m_p.chat.DestroyChatMenu();
+        m_p.chat.MakeChatContactList();
+        m_p.sTBar.SetColors(QStringLiteral("white"));
+    }
     m_p.homeScreen.UpdateInboxNotes();
+    m_p.chat.hiddenChats.clear();
 }
 
 void OperatorKeys::nextMessage()
 {
-    if (m_p.main.active_chat.isEmpty()) {
+    PhoneState& main = m_p.main;
+    if (main.active_chat.isEmpty()) {
         m_p.tooltip.Show(QStringLiteral("Active Chat not set!"), false);
         return;
     }
+    if (main.blackscreenIsOn)
+        m_p.screens.ShowMenu(QStringLiteral("Blackscreen"), false);
+    main.set(&PhoneState::chatcontactIsWriting, false);
+    const ChatHistoryPtr active = activeChat();
+    if (!active)
+        return;
+    ChatWindow& window = *m_p.chat.window();
+    if (m_p.navigation.actNavMenu() == QLatin1String("Chatwindow")) {
+        window.revealNext(*active);
+        return;
+    }
+    logs::message(QStringLiteral("Active Chat is: %1\nChat length: %2\nStarting Msg: %3\nAct startingMsg: %4")
+                      .arg(active->ContactName)
+                      .arg(active->history.size())
+                      .arg(active->startingMsg)
+                      .arg(window.actStartingMsg()));
 }
 
 void OperatorKeys::lock()

@@ -3,8 +3,11 @@
 // a menu, the picture viewer or an edit is open.
 
 #include <QObject>
+#include "Scripts/Classes/ChatHistory.h"
+
 #include <QSet>
 
+class Chat;
 class DataPersistanceManager;
 class GreenScreen;
 class HomeScreen;
@@ -30,6 +33,7 @@ public:
         GreenScreen& greenScreen;
         LockScreen& lockScreen;
         Tooltip& tooltip;
+        Chat& chat;
     };
     explicit OperatorKeys(Peers peers, QObject* parent = nullptr);
 
@@ -43,6 +47,7 @@ private:
     void nextMessage();
     void lock();
     void home();
+    ChatHistoryPtr activeChat() const;
 
     Peers m_p;
     QSet<int> m_pressed;

@@ -2,7 +2,9 @@
 
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/GreenScreen.h"
@@ -31,10 +33,13 @@ void ScreenSwitcher::navigationBar(bool show)
 
 void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryPtr& history)
 {
-    Q_UNUSED(history);
     PhoneState& main = m_p.main;
     if (name == Home)
         homeScreen(show);
+    else if (name == QLatin1String("Chat"))
+        chatList(show);
+    else if (name == QLatin1String("Chatwindow"))
+        chatWindow(show, history);
     else if (name == QLatin1String("Lockscreen"))
         lockScreen(show, false);
     else if (name == QLatin1String("LockscreenPin"))
@@ -77,6 +82,68 @@ void ScreenSwitcher::homeScreen(bool show)
         main.darkModeCanvas = show;
     main.AppButtonCanvas = show;
     main.notify();
+}
+
+void ScreenSwitcher::chatList(bool show)
+{
+    Chat& chat = m_p.chat;
+    chat.keyboardActive = false;
+    chat.chatWindow = false;
+    chat.isActive = show;
+    chat.chatMenu = show;
+    chat.screensSet();
+    m_p.sTBar.showStatusbar(show);
+    navigationBar(show);
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Chat"));
+        m_p.main.set(&PhoneState::ChatCanvas, true);
+        chat.MakeChatContactList();
+    } else {
+        chat.DestroyChatMenu();
+        m_p.main.set(&PhoneState::ChatCanvas, false);
+    }
+}
+
+void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
+{
+    Chat& chat = m_p.chat;
+    ChatWindow& window = *chat.window();
+    if (show) {
+        chat.isActive = true;
+        chat.keyboardActive = false;
+        m_p.sTBar.showStatusbar(true);
+        navigationBar(true);
+        m_p.navigation.NavigationStateChange(QStringLiteral("Chatwindow"), history);
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Chat"));
+        if (history) {
+            chat.chatWindow = true;
+            chat.chatMenu = false;
+            window.setActStartingMsg(history->startingMsg);
+            window.newChatWindow(history->ContactName, false);
+            if (KeyboardControl* keyboard = window.keyboard()) {
+                keyboard->showKeyboard(true);
+                keyboard->AdjustInputFieldHeight();
+            }
+        }
+        chat.screensSet();
+        return;
+    }
+    window.clearHistory(true);
+    if (KeyboardControl* keyboard = window.keyboard()) {
+        if (keyboard->isActive())
+            keyboard->switchKeyboard();
+        keyboard->showKeyboard(false);
+    }
+    window.setShown(false);
+    chat.chatWindow = false;
+    chat.chatMenu = false;
+    chat.screensSet();
+    // The playback goes back to the active chat's starting message.
+    for (const ChatHistoryPtr& stored : m_p.store.gameData()->chats.ChatList->items)
+        if (stored->ContactName == m_p.main.active_chat) {
+            window.setActStartingMsg(stored->startingMsg);
+            break;
+        }
 }
 
 void ScreenSwitcher::lockScreen(bool show, bool pinStage)

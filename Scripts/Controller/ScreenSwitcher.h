@@ -7,6 +7,8 @@
 #include <QString>
 
 class BackgroundHandler;
+class Chat;
+class DataPersistanceManager;
 class BigClock;
 class GreenScreen;
 class HomeScreen;
@@ -28,6 +30,8 @@ public:
         BackgroundHandler& backgroundHandler;
         LockScreen& lockScreen;
         GreenScreen& greenScreen;
+        Chat& chat;
+        const DataPersistanceManager& store;
     };
     explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
 
@@ -35,6 +39,8 @@ public:
 
 private:
     void homeScreen(bool show);
+    void chatList(bool show);
+    void chatWindow(bool show, const ChatHistoryPtr& history);
     void lockScreen(bool show, bool pinStage);
     void blackScreen(bool show);
     void batteryDead();

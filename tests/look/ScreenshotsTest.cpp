@@ -6,6 +6,7 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/SkinHandler.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -43,7 +44,60 @@ void showAllApps(PhoneDriver& phone)
     phone.scene().main().showScreen(QStringLiteral("HomeScreen"), true);
 }
 
+ChatMessage said(const char* state, const char* style, const char* text, int seconds = 0)
+{
+    ChatMessage m;
+    m.state = QString::fromLatin1(state);
+    m.style = QString::fromLatin1(style);
+    m.message = QString::fromUtf8(text);
+    m.msgTime = QStringLiteral("18:42");
+    m.timeColor = QStringLiteral("white");
+    m.time = seconds;
+    m.curve = seconds % 9;
+    return m;
+}
+
+// A chat as an operator prepares one, and a few more for the list.
+void prepareChats(PhoneDriver& phone)
+{
+    auto mara = std::make_shared<ChatHistory>();
+    mara->ContactName = QStringLiteral("Mara Lindqvist-Oberhauser");
+    mara->history = {said("in", "date", "Gestern"),
+                     said("in", "text", "Hast du morgen Zeit? Ich würde dir gern die Wohnung zeigen."),
+                     said("out", "text", "Klar! Um wie viel Uhr?"),
+                     said("in", "voice", "", 75),
+                     said("in", "date", "Heute"),
+                     said("out", "text", "Bin unterwegs 🚗"),
+                     said("in", "text", "Super, bis gleich!"),
+                     said("out", "voice", "", 12)};
+    mara->startingMsg = 7;
+    auto jonas = std::make_shared<ChatHistory>();
+    jonas->ContactName = QStringLiteral("Jonas");
+    jonas->history = {said("out", "text", "Das Paket ist angekommen, danke dir!")};
+    auto oma = std::make_shared<ChatHistory>();
+    oma->ContactName = QStringLiteral("Oma");
+    oma->history = {said("in", "voice", "", 40)};
+    phone.scene().store().gameData()->chats.ChatList->items = {mara, jonas, oma};
+    phone.scene().main().set(&MainFields::active_chat, mara->ContactName);
+    phone.scene().main().set(&MainFields::showMsgTime, true);
+}
+
 const Shot shots[] = {
+    {"chat-list",
+     [](PhoneDriver& p) {
+         prepareChats(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+     }},
+    {"chat-window",
+     [](PhoneDriver& p) {
+         prepareChats(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Jonas")));
+         p.tap(p.find(QStringLiteral("BackBtn")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+         p.tapKey(Qt::Key_O);
+         p.tapKey(Qt::Key_P);
+     }},
     {"home", [](PhoneDriver&) {}},
     {"home-full", showAllApps},
     {"lock", [](PhoneDriver& p) { p.tapKey(Qt::Key_L); }},

@@ -1,0 +1,102 @@
+#include "Scripts/Messenger/Chat.h"
+
+#include "Scripts/Core/SkinHandler.h"
+#include "Scripts/Core/Tooltip.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Shell/Navigation.h"
+#include "platform/Log.h"
+
+Chat::Chat(ChatWindow::Peers peers, QObject* parent) : QObject(parent), m_peers(peers), m_window(peers)
+{
+}
+
+bool Chat::light() const
+{
+    return m_peers.skinHandler.activeSkin() == 1;
+}
+
+QColor Chat::panelColor() const
+{
+    return light() ? QColor(220, 220, 220) : QColor(30, 30, 30);
+}
+
+QColor Chat::fontColor() const
+{
+    return light() ? QColor(115, 115, 115) : QColor(255, 255, 255);
+}
+
+QColor Chat::lastmsgFontColor() const
+{
+    return light() ? QColor(115, 115, 115, 200) : QColor(255, 255, 255, 200);
+}
+
+QColor Chat::historyBackgroundColor() const
+{
+    return light() ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+void Chat::MakeChatContactList()
+{
+    m_list.rebuild(m_peers.store.gameData()->chats.ChatList->items, hiddenChats);
+    emit screensChanged();
+}
+
+void Chat::DestroyChatMenu()
+{
+    if (m_list.isEmpty())
+        return;
+    m_list.clear();
+}
+
+void Chat::openChat(const QString& name)
+{
+    const ChatHistoryPtr chat = m_list.chat(name);
+    if (!chat)
+        return;
+    m_peers.navigation.NavigationStateChange(QStringLiteral("Chatwindow"), chat);
+    m_peers.screens.ShowMenu(QStringLiteral("Chatwindow"), true, chat);
+    DestroyChatMenu();
+}
+
+void Chat::ShowChatContactMenu(bool show, const QString& name)
+{
+    m_list.setMenu(show, name);
+}
+
+void Chat::askToHide(const QString& name)
+{
+    m_list.setConfirm(name);
+}
+
+void Chat::answerHide(bool yes)
+{
+    const QString name = m_list.confirmFor();
+    m_list.setConfirm({});
+    ShowChatContactMenu(false, {});
+    if (!yes || name.isEmpty())
+        return;
+    hiddenChats << name;
+    logs::message(QStringLiteral("Added ") + name + QStringLiteral(" to HiddenChats"));
+    DestroyChatMenu();
+    MakeChatContactList();
+    m_peers.tooltip.Show(QStringLiteral("Chatverlauf mit ") + name + QStringLiteral(" gelöscht!"), false);
+}
+
+void Chat::DeleteChat(const QString& contactName)
+{
+    auto& chats = m_peers.store.gameData()->chats.ChatList->items;
+    const auto found = std::find_if(chats.begin(), chats.end(),
+                                    [&](const ChatHistoryPtr& chat) { return chat->ContactName == contactName; });
+    if (found == chats.end())
+        return;
+    const ChatHistoryPtr chat = *found;
+    chats.erase(found);
+    PhoneState& main = m_peers.main;
+    if (contactName == main.active_chat) {
+        main.active_chat = chats.empty() ? QString() : chats.front()->ContactName;
+        m_window.setActStartingMsg(chats.empty() ? 0 : chats.front()->startingMsg);
+        main.notify();
+    }
+    logs::message(QStringLiteral("Chat with ") + contactName + QStringLiteral(" was deleted!"));
+    emit chatDeleted(chat);
+}

@@ -1,0 +1,109 @@
+#include "Scripts/Messenger/ChatRows.h"
+
+#include "Scripts/Classes/Words.h"
+
+void ChatRows::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+void ChatRows::append(Row row)
+{
+    const std::size_t at = typing() ? m_rows.size() - 1 : m_rows.size();
+    // Newest first: a row below the others is row 0 of the view, or row 1 under the indicator.
+    const int view = int(m_rows.size() - at);
+    beginInsertRows({}, view, view);
+    m_rows.insert(m_rows.begin() + std::ptrdiff_t(at), std::move(row));
+    endInsertRows();
+}
+
+void ChatRows::setTyping(bool on)
+{
+    if (on == typing())
+        return;
+    if (on) {
+        beginInsertRows({}, 0, 0);
+        Row row;
+        row.typing = true;
+        row.msg.state = words::in;
+        m_rows.push_back(std::move(row));
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, 0, 0);
+        m_rows.pop_back();
+        endRemoveRows();
+    }
+}
+
+void ChatRows::markDeleted(std::size_t chronological)
+{
+    if (chronological >= m_rows.size())
+        return;
+    m_rows[chronological].deleted = true;
+    const QModelIndex changed = index(viewRow(chronological));
+    emit dataChanged(changed, changed);
+}
+
+int ChatRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ChatRows::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row& row = m_rows[m_rows.size() - 1 - std::size_t(index.row())];
+    const ChatMessage& m = row.msg;
+    switch (role) {
+    case StyleRole:
+        return row.typing ? QStringLiteral("typing") : m.style;
+    case IncomingRole:
+        return m.state == words::in;
+    case TextRole:
+        return m.message;
+    case TimeTextRole:
+        return m.msgTime;
+    case TimeBrightRole:
+        return m.timeColor == words::white;
+    case CurveRole:
+        return m.curve;
+    case SecondsRole:
+        return m.time;
+    case PictureRole:
+        return m.msgPicture;
+    case OrientationRole:
+        return m.msgPictureOrientation;
+    case DeletedRole:
+        return row.deleted;
+    case FreshRole:
+        return row.fresh;
+    case CopyIndexRole:
+        return row.copyIndex;
+    case DateTextRole:
+        return dateAbove(index.row());
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ChatRows::roleNames() const
+{
+    return {{StyleRole, "style"},         {IncomingRole, "incoming"},     {TextRole, "text"},
+            {TimeTextRole, "timeText"},   {TimeBrightRole, "timeBright"}, {CurveRole, "curve"},
+            {SecondsRole, "seconds"},     {PictureRole, "picture"},       {OrientationRole, "orientation"},
+            {DeletedRole, "deleted"},     {FreshRole, "fresh"},           {CopyIndexRole, "copyIndex"},
+            {DateTextRole, "dateAbove"}};
+}
+
+QString ChatRows::dateAbove(int view) const
+{
+    if (view < 0 || view >= int(m_rows.size()))
+        return {};
+    for (std::size_t i = m_rows.size() - 1 - std::size_t(view) + 1; i-- > 0;)
+        if (m_rows[i].msg.style == words::date)
+            return m_rows[i].msg.message;
+    return {};
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The rows of the open chat window: the messages on show and the bubbles added during the take,
+// with the typing indicator last. Rows are given newest first, for a list that grows upward
+// from the input bar.
+
+#include "Scripts/Classes/ChatMessage.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <deque>
+
+class ChatRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the chat window")
+public:
+    enum Role {
+        StyleRole = Qt::UserRole + 1,
+        IncomingRole,
+        TextRole,
+        TimeTextRole,
+        TimeBrightRole,
+        CurveRole,
+        SecondsRole,
+        PictureRole,
+        OrientationRole,
+        DeletedRole,
+        FreshRole,
+        CopyIndexRole,
+        DateTextRole,
+    };
+
+    struct Row {
+        ChatMessage msg;
+        int copyIndex = -1; // the message's index in the window's copy; -1 for the typing indicator
+        bool deleted = false;
+        bool fresh = false; // added during the take: it slides in
+        bool typing = false;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void clear();
+    // Appends below the last message, above the typing indicator when one is on show.
+    void append(Row row);
+    void setTyping(bool on);
+    bool typing() const { return !m_rows.empty() && m_rows.back().typing; }
+    // The rows in the order they were built, oldest first.
+    const std::deque<Row>& rows() const { return m_rows; }
+    void markDeleted(std::size_t chronological);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The text of the newest date row at or above the given row (as given to the view), for the
+    // date pinned at the top of the history.
+    Q_INVOKABLE QString dateAbove(int viewRow) const;
+
+private:
+    int viewRow(std::size_t chronological) const { return int(m_rows.size() - 1 - chronological); }
+
+    std::deque<Row> m_rows;
+};

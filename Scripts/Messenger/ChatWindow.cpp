@@ -1,0 +1,368 @@
+#include "Scripts/Messenger/ChatWindow.h"
+
+#include "Scripts/Classes/Words.h"
+#include "Scripts/Core/SkinHandler.h"
+#include "Scripts/Core/Tooltip.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Shell/Navigation.h"
+#include "platform/Log.h"
+
+#include <QRandomGenerator>
+
+namespace {
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+} // namespace
+
+ChatWindow::ChatWindow(Peers peers, QObject* parent) : QObject(parent), m_p(peers)
+{
+    connect(&m_p.main, &PhoneState::changed, this, &ChatWindow::statusChanged);
+}
+
+ChatHistoryPtr ChatWindow::storedChat(const QString& name) const
+{
+    const auto& chats = m_p.store.gameData()->chats.ChatList->items;
+    for (const ChatHistoryPtr& chat : chats)
+        if (chat->ContactName == name)
+            return chat;
+    return {};
+}
+
+ChatHistoryPtr ChatWindow::MakeNewTmpHistory(const ChatHistory& history)
+{
+    auto copy = std::make_shared<ChatHistory>(history);
+    if (history.isEmpty) {
+        // An "Empty Chat" opens showing nothing: an invisible placeholder stands first.
+        ChatMessage placeholder;
+        placeholder.style = words::empty;
+        placeholder.state = words::in;
+        copy->history.insert(copy->history.begin(), placeholder);
+    }
+    return copy;
+}
+
+void ChatWindow::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+}
+
+void ChatWindow::setActStartingMsg(int cursor)
+{
+    m_cursor = cursor;
+}
+
+QColor ChatWindow::panelColor() const
+{
+    return m_p.skinHandler.activeSkin() == 1 ? QColor(240, 240, 240) : QColor(30, 30, 30);
+}
+
+QColor ChatWindow::fontColor() const
+{
+    return m_p.skinHandler.activeSkin() == 1 ? QColor(100, 100, 100) : QColor(255, 255, 255);
+}
+
+QColor ChatWindow::lastmsgFontColor() const
+{
+    return m_p.skinHandler.activeSkin() == 1 ? QColor(115, 115, 115, 200) : QColor(255, 255, 255, 200);
+}
+
+QColor ChatWindow::historyBackgroundColor() const
+{
+    return m_p.skinHandler.activeSkin() == 1 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+QString ChatWindow::contactName() const
+{
+    return m_copy ? m_copy->ContactName : QString();
+}
+
+QString ChatWindow::statusText() const
+{
+    if (m_p.main.chatcontactIsWriting)
+        return QStringLiteral("schreibt...");
+    return m_p.main.chatcontactIsOnline ? QStringLiteral("Online") : QStringLiteral("Offline");
+}
+
+bool ChatWindow::statusDot() const
+{
+    return m_p.main.chatcontactIsOnline || m_p.main.chatcontactIsWriting;
+}
+
+void ChatWindow::newChatWindow(const QString& contactName, bool editHistoryExists, int NewStartPoint)
+{
+    Q_UNUSED(NewStartPoint);
+    if (m_keyboard)
+        m_keyboard->showKeyboard(true);
+    emit colorsNeeded();
+    if (editHistoryExists) {
+        ++m_starterCounter;
+        logs::message(QStringLiteral("Rebuilding History with Startpoint at Msg[%1] with: %2...\n edithistoryExists: True")
+                          .arg(m_cursor)
+                          .arg(contactName));
+        build();
+        AdjustHistoryPanelHeight(true);
+        return;
+    }
+    m_starterCounter = 0;
+    m_original = storedChat(contactName);
+    if (!m_original)
+        return;
+    setShown(true);
+    if (m_keyboard)
+        m_keyboard->setActiveHistory(m_original);
+    m_copy = MakeNewTmpHistory(*m_original);
+    const int n = int(m_copy->history.size());
+    if (!m_copy->isEmpty) {
+        const int c = m_copy->startingMsg + m_p.main.inboxMessageValue;
+        if (c < n) {
+            m_cursor = c;
+            logs::message(QStringLiteral("Chat is setting %1 + %2\nNoteIndicator: %3 -- MainInboxValue: %4")
+                              .arg(m_copy->startingMsg)
+                              .arg(m_p.main.inboxMessageValue)
+                              .arg(m_notifiedRows())
+                              .arg(m_p.main.inboxMessageValue));
+        } else {
+            m_cursor = n - 1;
+            logs::message(
+                QStringLiteral("The Starting Point is higher! Set Starting Point to last possible: %1").arg(n - 1));
+        }
+    } else {
+        for (int i = 0; i < n; ++i)
+            logs::message(QStringLiteral("[%1] %2 (%3)").arg(i).arg(m_copy->history[std::size_t(i)].style,
+                                                                    m_copy->history[std::size_t(i)].message));
+        m_cursor = std::min(m_copy->startingMsg + m_notifiedRows(), n - 1);
+    }
+    // A starting message outside the chat, as an emptied chat or a foreign file can hold.
+    m_cursor = std::clamp(m_cursor, -1, n - 1);
+    logs::message(QStringLiteral("Build History with Startpoint at Msg[%1] with: %2...\n edithistoryExists: False\n "
+                                 "actStartingMsg: %1\nIsEmpty: %3")
+                      .arg(m_cursor)
+                      .arg(contactName, yesNo(m_copy->isEmpty)));
+    emit chatChanged();
+    build();
+    AdjustHistoryPanelHeight(true);
+}
+
+void ChatWindow::build()
+{
+    m_rows.clear();
+    if (!m_copy)
+        return;
+    const int last = std::min(m_cursor, int(m_copy->history.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        LoadMessage(m_copy->history[std::size_t(i)], i, false);
+    emit chatChanged();
+}
+
+void ChatWindow::LoadMessage(const ChatMessage& msg, int copyIndex, bool fresh)
+{
+    const QString& style = msg.style;
+    if (style != words::text && style != words::voice && style != words::picture && style != words::date &&
+        style != words::pictureBundle)
+        return;
+    m_rows.append({msg, copyIndex, false, fresh, false});
+    if (style == words::picture || style == words::pictureBundle)
+        emit picturesChanged();
+}
+
+bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt, int vmTime,
+                        const QString& msg)
+{
+    if (!m_copy) {
+        logs::message(QStringLiteral("edibleChathistory = null!"));
+        return false;
+    }
+    if (m_copy->ContactName != m_p.main.active_chat) {
+        logs::message(QStringLiteral("This is not the Active Chat!"));
+        m_p.tooltip.Show(QStringLiteral("Das ist nicht der aktive Chat!"), false);
+        return false;
+    }
+    const bool inCopy = startInt >= 0 && startInt < int(m_copy->history.size());
+    const ChatMessage entry = inCopy ? m_copy->history[std::size_t(startInt)] : ChatMessage{};
+    ChatMessage made;
+    made.state = msgState;
+    made.style = msgStyle;
+    // Past the chat's end there is no prepared time: the bubble is sent just now.
+    made.msgTime = inCopy ? entry.msgTime : QStringLiteral("Jetzt");
+    made.timeColor = inCopy ? entry.timeColor : QString(words::white);
+    if (autoMsg) {
+        made.msgPicture = entry.msgPicture;
+        made.msgPictureOrientation = entry.msgPictureOrientation;
+        if (msgStyle == words::text)
+            made.message = entry.message;
+        else if (msgStyle == words::voice) {
+            made.curve = entry.curve;
+            made.time = entry.time;
+            made.message = QStringLiteral("VOICEMESSAGE");
+        } else if (msgStyle == words::picture)
+            made.message = QStringLiteral("PICTURE");
+        else if (msgStyle == words::date)
+            made.message = QStringLiteral("Heute");
+        else if (msgStyle == words::pictureBundle)
+            made.message = QStringLiteral("PICTUREBUNDLE");
+    } else if (msgStyle == words::text) {
+        made.message = msg;
+    } else if (msgStyle == words::voice) {
+        made.curve = getRandomWave();
+        made.time = vmTime;
+        made.message = QStringLiteral("Sprachnachricht");
+    }
+    logs::message(QStringLiteral("Create New %1 Message: \nstyle: %2\nText: [%3]\nactStartingMsg: %4\nmsgPicture: "
+                                 "%5\nOrientation: %6")
+                      .arg(made.state, made.style, made.message)
+                      .arg(m_cursor)
+                      .arg(made.msgPicture, made.msgPictureOrientation));
+    const int before = m_rows.rowCount();
+    LoadMessage(made, autoMsg ? startInt : -1, true);
+    if (m_rows.rowCount() > before && m_keyboard)
+        m_keyboard->bubblePlaced();
+    return true;
+}
+
+void ChatWindow::AddHistoryMessage(const QString& state, const QString& style, const QString& msgString, int msgTime)
+{
+    if (!m_copy)
+        return;
+    clearHistory(false);
+    ChatMessage made;
+    made.state = state;
+    made.msgTime = QStringLiteral("Jetzt");
+    made.timeColor = words::white;
+    if (style == words::text) {
+        made.message = msgString;
+        made.style = style;
+    } else if (style == words::voice) {
+        made.message = QStringLiteral("Sprachnachricht");
+        made.style = style;
+        made.curve = getRandomWave();
+        made.time = msgTime;
+    } else if (style == words::date) {
+        made.message = QStringLiteral("Heute");
+        made.style = style;
+    } else if (style == words::picture) {
+        logs::message(QStringLiteral("Behaviour for Picture Msg not Set!"));
+    }
+    auto& list = m_copy->history;
+    const int n = int(list.size());
+    if (m_cursor < n - 1)
+        list[std::size_t(m_cursor + 1)] = made;
+    else
+        list.push_back(made);
+    ++m_cursor;
+    newChatWindow(m_copy->ContactName, true);
+}
+
+void ChatWindow::clearHistory(bool clearAll)
+{
+    m_rows.clear();
+    m_p.main.set(&PhoneState::isWriting, false);
+    if (clearAll) {
+        m_copy.reset();
+        m_original.reset();
+        emit chatChanged();
+    }
+}
+
+void ChatWindow::ReloadChatHistory()
+{
+    const QString name = m_original ? m_original->ContactName : QString();
+    clearHistory(true);
+    newChatWindow(name, false);
+    if (m_keyboard && m_keyboard->isActive())
+        m_keyboard->switchKeyboard();
+}
+
+void ChatWindow::deleteLastIncomingMessage()
+{
+    if (!m_copy || m_copy->history.empty())
+        return;
+    const int last = std::min(m_cursor, int(m_copy->history.size()) - 1);
+    int found = -1;
+    for (int i = last; i >= 0; --i)
+        if (m_copy->history[std::size_t(i)].state == words::in && m_copy->history[std::size_t(i)].style != words::empty) {
+            found = i;
+            break;
+        }
+    if (found < 0)
+        return;
+    const auto& rows = m_rows.rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].copyIndex != found || rows[r].typing)
+            continue;
+        const ChatMessage& msg = rows[r].msg;
+        if (msg.style == words::text) {
+            logs::message(QStringLiteral("Last in Msg is Text: [%1] -> %2").arg(found).arg(msg.message));
+        } else {
+            logs::message(QStringLiteral("Last in Msg is no Text! Replacing whole Message..."));
+            logs::message(QStringLiteral("Destroying at index [%1] (%2)").arg(r).arg(msg.style + QStringLiteral("Bubble")));
+        }
+        m_rows.markDeleted(r);
+        return;
+    }
+}
+
+void ChatWindow::ShowWritingBubble()
+{
+    EndWritingBubble();
+    m_rows.setTyping(true);
+    AdjustHistoryPanelHeight(false);
+}
+
+void ChatWindow::EndWritingBubble()
+{
+    m_rows.setTyping(false);
+}
+
+void ChatWindow::revealNext(const ChatHistory& active)
+{
+    // The window's own copy when it shows the active chat (its entries after the cursor are the
+    // chat's, placeholder of an "Empty Chat" included); the stored chat otherwise.
+    const bool own = m_copy && m_copy->ContactName == active.ContactName;
+    const auto& h = own ? m_copy->history : active.history;
+    const int c = m_cursor;
+    const int n = int(h.size());
+    if (c + 1 >= n || h[std::size_t(c + 1)].state != words::in)
+        return;
+    EndWritingBubble();
+    auto step = [&] {
+        ++m_cursor;
+        const ChatMessage& next = h[std::size_t(m_cursor)];
+        AddMsg(next.state, next.style, true, m_cursor, 0, QString());
+    };
+    if (h[std::size_t(c + 1)].style == words::date && c + 2 < n && h[std::size_t(c + 2)].state == words::in)
+        step();
+    step();
+}
+
+int ChatWindow::getRandomWave()
+{
+    // One of the eight waveforms after the first.
+    return int(QRandomGenerator::global()->bounded(1, 9));
+}
+
+void ChatWindow::AdjustHistoryPanelHeight(bool force)
+{
+    if (!m_keyboard) {
+        // Without a keyboard the history ends above the window's bottom bar.
+        m_historyBottom = m_p.screenHeight / 12 + m_p.screenHeight / 35;
+        emit placementChanged();
+        return;
+    }
+    if (!force && m_startpoint == m_keyboard->chatstartpoint())
+        return;
+    m_historyBottom = m_keyboard->inputFieldHeight() + m_keyboard->chatstartpoint() + m_p.screenHeight / 35;
+    m_startpoint = m_keyboard->chatstartpoint();
+    emit placementChanged();
+}
+
+void ChatWindow::back()
+{
+    m_p.screens.ShowMenu(QStringLiteral("Chatwindow"), false);
+    m_p.screens.ShowMenu(QStringLiteral("Chat"), true);
+    m_p.navigation.NavigationStateChange(QStringLiteral("Chat"));
+}

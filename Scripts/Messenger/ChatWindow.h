@@ -1,0 +1,120 @@
+#pragma once
+// The chat window: it plays one prepared chat on a copy of it, from a cursor that moves on as
+// the operator reveals incoming messages and the actor sends outgoing ones, so that the stored
+// chat never changes during a take.
+
+#include "Scripts/Classes/ChatHistory.h"
+#include "Scripts/Core/PhoneState.h"
+#include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/Messenger/ChatRows.h"
+#include "Scripts/Messenger/ChatWindowActions.h"
+#include "Scripts/Messenger/KeyboardControl.h"
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class DataPersistanceManager;
+class Navigation;
+class SkinHandler;
+class Tooltip;
+
+class ChatWindow : public QObject, public ChatWindowActions {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the messenger")
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString contactName READ contactName NOTIFY chatChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(bool statusDot READ statusDot NOTIFY statusChanged)
+    Q_PROPERTY(ChatRows* rows READ rows CONSTANT)
+    Q_PROPERTY(double historyBottom READ historyBottom NOTIFY placementChanged)
+    Q_PROPERTY(int starterCounter READ starterCounter NOTIFY chatChanged)
+    Q_PROPERTY(QColor panelColor READ panelColor NOTIFY chatChanged)
+    Q_PROPERTY(QColor fontColor READ fontColor NOTIFY chatChanged)
+    Q_PROPERTY(QColor lastmsgFontColor READ lastmsgFontColor NOTIFY chatChanged)
+    Q_PROPERTY(QColor historyBackgroundColor READ historyBackgroundColor NOTIFY chatChanged)
+public:
+    struct Peers {
+        PhoneState& main;
+        ScreenSwitch& screens;
+        Navigation& navigation;
+        Tooltip& tooltip;
+        const DataPersistanceManager& store;
+        const SkinHandler& skinHandler;
+        int screenHeight;
+    };
+    explicit ChatWindow(Peers peers, QObject* parent = nullptr);
+
+    void attachKeyboard(KeyboardControl& keyboard) { m_keyboard = &keyboard; }
+    KeyboardControl* keyboard() const { return m_keyboard; }
+    // The messages the notifications have revealed, which an "Empty Chat" opens with.
+    void setNotifiedRows(std::function<int()> count) { m_notifiedRows = std::move(count); }
+
+    void newChatWindow(const QString& contactName, bool editHistoryExists, int NewStartPoint = 0);
+    static ChatHistoryPtr MakeNewTmpHistory(const ChatHistory& history);
+    void ReloadChatHistory();
+    void deleteLastIncomingMessage();
+    void ShowWritingBubble();
+    void EndWritingBubble();
+    void clearHistory(bool clearAll);
+    // One step of the operator's M key while this window is on show: the next incoming
+    // message, with the date row in front of it.
+    void revealNext(const ChatHistory& active);
+    static int getRandomWave();
+    Q_INVOKABLE void back();
+
+    // ChatWindowActions
+    int actStartingMsg() const override { return m_cursor; }
+    void setActStartingMsg(int cursor) override;
+    bool AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt, int vmTime,
+                const QString& msg) override;
+    void AddHistoryMessage(const QString& state, const QString& style, const QString& msgString,
+                           int msgTime) override;
+    void AdjustHistoryPanelHeight(bool force) override;
+
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    QString contactName() const;
+    QString statusText() const;
+    bool statusDot() const;
+    ChatRows* rows() { return &m_rows; }
+    double historyBottom() const { return m_historyBottom; }
+    int starterCounter() const { return m_starterCounter; }
+    const ChatHistoryPtr& originalChatHistory() const { return m_original; }
+    // The window's colours in the active design.
+    QColor panelColor() const;
+    QColor fontColor() const;
+    QColor lastmsgFontColor() const;
+    QColor historyBackgroundColor() const;
+    const ChatHistoryPtr& edibleChatHistory() const { return m_copy; }
+
+signals:
+    void shownChanged();
+    void chatChanged();
+    void statusChanged();
+    void placementChanged();
+    // A picture or bundle bubble was built: the viewer's list of pictures is out of date.
+    void picturesChanged();
+    // The bubble palette is to be built anew from the profile's colours.
+    void colorsNeeded();
+
+private:
+    void build();
+    void LoadMessage(const ChatMessage& msg, int copyIndex, bool fresh);
+    ChatHistoryPtr storedChat(const QString& name) const;
+
+    Peers m_p;
+    KeyboardControl* m_keyboard = nullptr;
+    std::function<int()> m_notifiedRows = [] { return 0; };
+    ChatRows m_rows;
+    ChatHistoryPtr m_original;
+    ChatHistoryPtr m_copy;
+    int m_cursor = 0;
+    int m_starterCounter = 0;
+    bool m_shown = false;
+    double m_startpoint = -1;
+    double m_historyBottom = 0;
+};

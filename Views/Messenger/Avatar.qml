@@ -1,0 +1,39 @@
+import QtQuick
+import Kestrune
+
+// A round contact picture; without a picture, the name's initial on a colour of its own.
+Rectangle {
+    id: avatar
+    required property real size
+    required property string name
+    property string source: ""
+    property color background: "#3a3d43"
+    width: size
+    height: size
+    radius: size / 2
+    color: Qt.hsla((Math.abs(hash(name)) % 360) / 360, 0.42, 0.46, 1)
+
+    function hash(text: string): int {
+        let h = 0;
+        for (let i = 0; i < text.length; ++i)
+            h = (h * 31 + text.charCodeAt(i)) | 0;
+        return h;
+    }
+
+    PhoneText {
+        anchors.centerIn: parent
+        visible: avatar.source === ""
+        text: avatar.name.length > 0 ? avatar.name.charAt(0).toUpperCase() : ""
+        font.pixelSize: avatar.size * 0.45
+        font.weight: Font.Medium
+        color: Theme.mainWhite
+    }
+    Image {
+        anchors.fill: parent
+        visible: avatar.source !== ""
+        source: avatar.source
+        sourceSize.width: avatar.size
+        sourceSize.height: avatar.size
+        fillMode: Image.PreserveAspectCrop
+    }
+}

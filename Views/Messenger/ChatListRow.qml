@@ -1,0 +1,111 @@
+import QtQuick
+import Kestrune
+
+// One chat of the list: a tap opens it, a long press shows its Edit and Delete buttons.
+Rectangle {
+    id: row
+    required property string name
+    required property string preview
+    required property Chat chat
+    required property Clock clock
+    readonly property bool menuOpen: chat.list.menuFor === name
+    objectName: "ChatRow:" + name
+    height: Metrics.w(8) + Metrics.w(20)
+    color: press.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.18) : "transparent"
+
+    LongPressButton {
+        id: longPress
+        clock: row.clock
+        onLongPress: row.chat.ShowChatContactMenu(true, row.name)
+    }
+    ButtonClickHandler {
+        id: clicks
+        longPress: longPress
+    }
+
+    Avatar {
+        id: picture
+        objectName: "ContactImage"
+        x: Metrics.w(60) + Metrics.w(30)
+        anchors.verticalCenter: parent.verticalCenter
+        size: Metrics.w(8)
+        name: row.name
+        background: row.chat.panelColor
+        TapHandler {
+            onTapped: row.chat.openChat(row.name)
+        }
+    }
+    Column {
+        objectName: "NamePanel"
+        anchors.left: picture.right
+        anchors.leftMargin: Metrics.w(20)
+        anchors.right: buttons.left
+        anchors.rightMargin: Metrics.w(40)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Metrics.h(240)
+        PhoneText {
+            objectName: "NameText"
+            width: parent.width
+            text: row.name
+            font.pixelSize: Metrics.w(20)
+            font.weight: Font.Medium
+            color: row.chat.fontColor
+        }
+        PhoneText {
+            objectName: "LastMsgText"
+            width: parent.width
+            text: row.preview
+            font.pixelSize: Metrics.w(30)
+            color: row.chat.lastmsgFontColor
+        }
+    }
+    Item {
+        // The name's area takes the tap and the long press; the buttons have their own.
+        anchors.left: picture.right
+        anchors.right: buttons.left
+        height: parent.height
+        TapHandler {
+            id: press
+            onPressedChanged: pressed ? longPress.pointerDown() : longPress.pointerUp()
+            onCanceled: longPress.pointerExit()
+            onTapped: {
+                clicks.OnClick();
+                if (!longPress.longPressTriggered)
+                    row.chat.openChat(row.name);
+            }
+        }
+    }
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.rightMargin: Metrics.w(30)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Metrics.w(60)
+        visible: row.menuOpen
+        width: visible ? implicitWidth : 0
+        Repeater {
+            model: [["EditBtn", "\ue3c9", Theme.mainBlack80], ["DeleteBtn", "\ue872", Theme.mainRed]]
+            delegate: Rectangle {
+                id: button
+                required property var modelData
+                objectName: modelData[0]
+                width: Metrics.w(16) * 1.4
+                height: Metrics.w(8) * 0.7
+                radius: height / 4
+                color: modelData[2]
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: button.modelData[1]
+                    width: parent.height * 0.55
+                    height: width
+                    font.pixelSize: width
+                    color: Theme.mainWhite
+                }
+                TapHandler {
+                    onTapped: if (button.modelData[0] === "DeleteBtn")
+                        row.chat.askToHide(row.name)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Kestrune
+
+// The messenger's first screen: the title and two icons, and one row per chat with its
+// picture, name and the preview of the message it opens at.
+Rectangle {
+    id: screen
+    objectName: "ChatCanvas"
+    required property Chat chat
+    required property Clock clock
+    color: chat.historyBackgroundColor
+
+    Item {
+        id: header
+        objectName: "ChatHeader"
+        width: parent.width
+        height: Metrics.h(6)
+        PhoneText {
+            x: Metrics.w(20)
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Metrics.h(60)
+            text: "Nachrichten"
+            font.pixelSize: Metrics.h(30)
+            font.weight: Font.Medium
+            color: screen.chat.fontColor
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: Metrics.w(20)
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Metrics.h(50)
+            spacing: Metrics.w(16)
+            Repeater {
+                model: ["\ue8b6", "\ue5d4"]
+                delegate: Icon {
+                    required property string modelData
+                    glyph: modelData
+                    width: Metrics.h(40) * 1.3
+                    height: width
+                    font.pixelSize: width
+                    color: screen.chat.fontColor
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: rows
+        objectName: "ChatMenuScrollview"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Metrics.h(10)
+        width: parent.width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: screen.chat.list
+        delegate: ChatListRow {
+            chat: screen.chat
+            clock: screen.clock
+            width: rows.width
+        }
+    }
+
+    HideChatConfirm {
+        anchors.fill: parent
+        chat: screen.chat
+        visible: screen.chat.list.confirmFor !== ""
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick
+import Kestrune
+
+// One chat: the header with the contact's picture, name and status, and the history, newest
+// just above the input bar, growing upward.
+Rectangle {
+    id: screen
+    objectName: "ChatWindowCanvas"
+    required property ChatWindow window
+    required property MAIN main
+    required property Clock clock
+    color: window.historyBackgroundColor
+
+    ListView {
+        id: history
+        objectName: "chatHistoryScrollView"
+        x: Metrics.w(40)
+        width: parent.width - 2 * Metrics.w(40)
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: screen.window.historyBottom
+        verticalLayoutDirection: ListView.BottomToTop
+        clip: true
+        spacing: Metrics.h(200)
+        boundsBehavior: Flickable.StopAtBounds
+        model: screen.window.rows
+        delegate: MessageRow {
+            width: history.width
+            main: screen.main
+            clock: screen.clock
+        }
+    }
+    StickyDate {
+        anchors.top: top.bottom
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        list: history
+        rows: screen.window.rows
+    }
+
+    Rectangle {
+        id: top
+        objectName: "TopPanel"
+        width: parent.width
+        height: Metrics.h(25) + Metrics.h(15) + Metrics.h(60)
+        color: screen.window.panelColor
+        Row {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Metrics.h(120)
+            height: Metrics.h(15)
+            spacing: Metrics.w(40)
+            Item {
+                objectName: "BackBtn"
+                width: Metrics.h(40) + Metrics.w(20)
+                height: parent.height
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: "\ue5c4"
+                    width: Metrics.h(40)
+                    height: width
+                    font.pixelSize: width
+                    color: screen.window.fontColor
+                }
+                TapHandler {
+                    onTapped: screen.window.back()
+                }
+            }
+            Avatar {
+                objectName: "ContactImageMask"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Metrics.h(15) * 0.86
+                name: screen.window.contactName
+            }
+            Column {
+                objectName: "TextPanel"
+                anchors.verticalCenter: parent.verticalCenter
+                width: screen.width / 2.5
+                PhoneText {
+                    objectName: "ContactName"
+                    width: parent.width
+                    text: screen.window.contactName
+                    font.pixelSize: Metrics.h(45)
+                    font.weight: Font.Medium
+                    color: screen.window.fontColor
+                }
+                Row {
+                    objectName: "StatusPanel"
+                    spacing: screen.width / 2.5 / 30
+                    Rectangle {
+                        objectName: "StatusDot"
+                        visible: screen.window.statusDot
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Metrics.h(15) / 6.0 * 0.7
+                        height: width
+                        radius: width / 2
+                        color: Theme.mainGreen
+                    }
+                    PhoneText {
+                        objectName: "ContactStatus"
+                        text: screen.window.statusText
+                        font.pixelSize: Metrics.h(60)
+                        color: screen.window.lastmsgFontColor
+                    }
+                }
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: Metrics.w(20)
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Metrics.h(60)
+            spacing: Metrics.w(14)
+            Repeater {
+                model: [["VideoBtn", "\ue04b"], ["CallBtn", "\ue0b0"], ["MenuBtn", "\ue5d4"]]
+                delegate: Icon {
+                    required property var modelData
+                    objectName: modelData[0]
+                    glyph: modelData[1]
+                    width: Metrics.h(40) * 1.15
+                    height: width
+                    font.pixelSize: width
+                    color: screen.window.fontColor
+                }
+            }
+        }
+    }
+    // The window takes every touch that its parts do not.
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Kestrune
+
+// The contact is typing: three dots that bounce one after the other.
+Rectangle {
+    id: bubble
+    objectName: "writingBubble"
+    readonly property real a: Metrics.screenWidth / 40.0
+    readonly property real b: 1.3 * a
+    width: 3 * b + 2 * a
+    height: Metrics.screenHeight / 35.0 + a
+    radius: Metrics.h(50)
+
+    Item {
+        objectName: "animationPanel"
+        anchors.centerIn: parent
+        width: 3 * bubble.b
+        height: Metrics.screenHeight / 35.0
+        Repeater {
+            model: 3
+            delegate: Rectangle {
+                id: dot
+                required property int index
+                objectName: "dot_" + (index + 1)
+                x: index * bubble.b + (bubble.b - width) / 2
+                y: (parent.height - height) / 2 - lift
+                width: bubble.a * 0.8
+                height: width
+                radius: width / 2
+                color: Theme.mainWhite
+                property real lift
+                SequentialAnimation on lift {
+                    loops: Animation.Infinite
+                    running: bubble.visible
+                    PauseAnimation {
+                        duration: 200 * dot.index
+                    }
+                    NumberAnimation {
+                        to: 0.3 * Metrics.screenHeight / 35.0
+                        duration: 250
+                    }
+                    NumberAnimation {
+                        to: 0
+                        duration: 250
+                    }
+                    PauseAnimation {
+                        duration: 500 - 200 * dot.index
+                    }
+                }
+            }
+        }
+    }
+}

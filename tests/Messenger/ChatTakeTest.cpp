@@ -1,0 +1,149 @@
+// A chat in a take, on real touches and keys: the list, opening a chat, revealing, the typing
+// indicator, deleting the last incoming message, and back.
+
+#include "tests/support/PhoneDriver.h"
+
+#include "Scripts/Classes/Words.h"
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Messenger/Chat.h"
+#include "Scripts/Shell/Navigation.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+ChatMessage message(const char* state, const char* style, const char* text, const char* time = "12:0")
+{
+    ChatMessage m;
+    m.state = QString::fromLatin1(state);
+    m.style = QString::fromLatin1(style);
+    m.message = QString::fromUtf8(text);
+    m.msgTime = QString::fromLatin1(time);
+    m.timeColor = QStringLiteral("white");
+    m.time = m.style == QLatin1String("voice") ? 75 : 0;
+    return m;
+}
+
+// Mara's chat: opens at "Bist du schon da?", then a date row and an answer from Mara, then the
+// actor's reply.
+void prepare(PhoneDriver& phone, bool empty = false)
+{
+    auto chat = std::make_shared<ChatHistory>();
+    chat->ContactName = QStringLiteral("Mara");
+    chat->history = {message("in", "text", "Hallo!"), message("out", "text", "Bist du schon da?"),
+                     message("in", "date", "Heute"),  message("in", "text", "Gleich, stehe im Stau."),
+                     message("in", "voice", ""),      message("out", "text", "Alles klar")};
+    chat->startingMsg = 1;
+    chat->isEmpty = empty;
+    auto other = std::make_shared<ChatHistory>();
+    other->ContactName = QStringLiteral("Jonas");
+    other->history = {message("out", "voice", ""), message("out", "text", "Und?"),
+                      message("in", "text", "Bis später")};
+    auto& chats = phone.scene().store().gameData()->chats.ChatList->items;
+    chats = {chat, other};
+    phone.scene().main().set(&MainFields::active_chat, QStringLiteral("Mara"));
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+}
+
+void openMara(PhoneDriver& phone)
+{
+    phone.tap(phone.find(QStringLiteral("ABChat")));
+    phone.tap(phone.findText(QStringLiteral("Mara")));
+}
+} // namespace
+
+TEST(ChatTake, ListShowsEveryChatWithItsPreview)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    phone.tap(phone.find(QStringLiteral("ABChat")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Nachrichten")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Mara")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Du: Bist du sc...")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Du: Sprachnachricht")));
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"));
+    EXPECT_FALSE(phone.find(QStringLiteral("ABPhone")));
+}
+
+TEST(ChatTake, RevealTypeDeleteAndBack)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    openMara(phone);
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chatwindow"));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Hallo!")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Bist du schon da?")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Gleich, stehe im Stau.")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Offline")));
+
+    phone.tapKey(Qt::Key_O);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Online")));
+    phone.tapKey(Qt::Key_P);
+    phone.advance(300);
+    EXPECT_TRUE(phone.find(QStringLiteral("writingBubble")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("schreibt...")));
+
+    // One M: the date row and the message behind it; the typing indicator goes.
+    phone.tapKey(Qt::Key_M);
+    phone.advance(300);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Heute")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Gleich, stehe im Stau.")));
+    EXPECT_FALSE(phone.find(QStringLiteral("writingBubble")));
+    EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 3);
+
+    phone.tapKey(Qt::Key_M); // the voice message
+    phone.advance(300);
+    EXPECT_TRUE(phone.find(QStringLiteral("genericVoicemailIn")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("01:15")));
+    phone.tapKey(Qt::Key_M); // the next one is the actor's: nothing
+    EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 4);
+
+    phone.tapKey(Qt::Key_X);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Nachricht gelöscht!")));
+    EXPECT_FALSE(phone.find(QStringLiteral("genericVoicemailIn")));
+
+    phone.tap(phone.find(QStringLiteral("BackBtn")));
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Jonas")));
+    EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 1) << "back at the starting message";
+    const auto& stored = phone.scene().store().gameData()->chats.ChatList->items.front()->history;
+    EXPECT_EQ(stored.size(), 6u) << "the stored chat never changes";
+}
+
+TEST(ChatTake, RevealInAnotherChatIsRefused)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    openMara(phone);
+    phone.scene().main().set(&MainFields::active_chat, QStringLiteral("Jonas"));
+    phone.tapKey(Qt::Key_P);
+    // Jonas's message after the cursor (1) is incoming: the cursor moves, but Mara's window
+    // is not the active chat, so nothing is added.
+    phone.tapKey(Qt::Key_M);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Das ist nicht der aktive Chat!")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Bis später")));
+    EXPECT_FALSE(phone.find(QStringLiteral("writingBubble")));
+    EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 2);
+}
+
+TEST(ChatTake, LongPressHidesAChatUntilTheReload)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    phone.tap(phone.find(QStringLiteral("ABChat")));
+    phone.longPress(phone.findText(QStringLiteral("Jonas")), 1000);
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"))
+        << "the long press opens nothing";
+    phone.tap(phone.find(QStringLiteral("DeleteBtn")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Chatverlauf mit Jonas löschen?")));
+    phone.tap(phone.find(QStringLiteral("YPanel")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Jonas")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Chatverlauf mit Jonas gelöscht!")));
+    EXPECT_EQ(phone.scene().store().gameData()->chats.ChatList->items.size(), 2u);
+    phone.advance(3100);
+    phone.tapKey(Qt::Key_R);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Jonas"))) << "back after the reload";
+}
