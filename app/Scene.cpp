@@ -14,6 +14,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Messenger/InternalKeyboard.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/BrightnessControl.h"
@@ -105,6 +106,8 @@ void Scene::buildShell()
     m_chat = std::make_unique<Chat>(ChatWindow::Peers{main, main, *m_navigation, *m_tooltip, *m_store,
                                                       *m_skinHandler, m_config.screenSize.height()});
     connect(m_chat->window(), &ChatWindow::colorsNeeded, &main, &MAIN::UpdateColors);
+    m_internalKeyboard = std::make_unique<InternalKeyboard>(
+        InternalKeyboard::Peers{main, *m_skinHandler, m_devices.clock, *m_screen});
     m_homeScreen =
         std::make_unique<HomeScreen>(HomeScreen::Peers{main, main, *m_navigation, *m_sTBar, *m_store});
     main.attach({main, main, *m_navigation, *m_homeScreen, *m_sTBar, *m_bigClock, *m_background,
@@ -157,6 +160,7 @@ void Scene::startAll()
     m_bigClock->UpdateClock();
     m_sTBar->Initialize();
     m_homeScreen->createAppButtons(QStringLiteral("silent"));
+    m_internalKeyboard->start();
     m_main->start();
 }
 

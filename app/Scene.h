@@ -40,6 +40,7 @@ class PreMessages;
 class DataUpdater;
 class Pictures;
 class Gallery;
+class InternalKeyboard;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -74,6 +75,7 @@ public:
     GreenScreen& greenScreen() const { return *m_greenScreen; }
     HomeScreen& homeScreen() const { return *m_homeScreen; }
     Chat& chat() const { return *m_chat; }
+    InternalKeyboard& internalKeyboard() const { return *m_internalKeyboard; }
     NameList& nameList() const { return *m_nameList; }
     PreMessages& preMessages() const { return *m_preMessages; }
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<BrightnessControl> m_brightness;
     std::unique_ptr<FrontCameraAdjustment> m_cameraAdjustment;
     std::unique_ptr<Chat> m_chat;
+    std::unique_ptr<InternalKeyboard> m_internalKeyboard;
     std::unique_ptr<HomeScreen> m_homeScreen;
     std::unique_ptr<OperatorKeys> m_operatorKeys;
     std::unique_ptr<NameList> m_nameList;
