@@ -22,6 +22,7 @@ Item {
     required property FrontCameraAdjustment cameraAdjustment
     required property HomeScreen homeScreen
     required property Chat chat
+    required property InternalKeyboard keyboard
     required property Gallery gallery
 
     width: parent ? parent.width : 1080
@@ -73,6 +74,7 @@ Item {
         active: root.chat.window.shown
         sourceComponent: ChatWindowView {
             window: root.chat.window
+            keyboard: root.keyboard
             main: root.main
             clock: root.clock
         }

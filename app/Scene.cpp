@@ -13,6 +13,7 @@
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
 #include "Scripts/Shell/BackgroundHandler.h"
@@ -32,6 +33,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
+#include "platform/Vibration.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -65,6 +67,7 @@ void Scene::build()
     if (settings.debugConsole)
         m_debugLog->enable(m_devices.log);
     m_screen = std::make_unique<Screen>(m_config.screenSize);
+    m_vibration = std::make_unique<Vibration>();
 
     DataPersistanceManager::Config storeConfig;
     storeConfig.dataDir = m_config.dataDir;
@@ -108,13 +111,23 @@ void Scene::buildShell()
     connect(m_chat->window(), &ChatWindow::colorsNeeded, &main, &MAIN::UpdateColors);
     m_internalKeyboard = std::make_unique<InternalKeyboard>(
         InternalKeyboard::Peers{main, *m_skinHandler, m_devices.clock, *m_screen});
-    m_homeScreen =
-        std::make_unique<HomeScreen>(HomeScreen::Peers{main, main, *m_navigation, *m_sTBar, *m_store});
+    m_internalKeyboard->attachWindow(*m_chat->window());
+    m_chat->window()->attachKeyboard(*m_internalKeyboard);
+    m_homeScreen = std::make_unique<HomeScreen>(
+        HomeScreen::Peers{main, main, *m_navigation, *m_sTBar, *m_store, *m_chat});
+    m_notification = std::make_unique<Notification>(
+        Notification::Peers{main, main, *m_chat, *m_homeScreen, *m_sTBar, *m_vibration});
+    Notification& notification = *m_notification;
+    m_chat->window()->setNotifiedRows([&notification] { return notification.msgIndicator; });
+    connect(m_homeScreen.get(), &HomeScreen::notifiedChatOpened, &notification,
+            [&notification] { notification.msgCounter = 0; });
+    connect(m_homeScreen.get(), &HomeScreen::missedCallsSeen, &notification,
+            &Notification::ClearPhoneNotification);
     main.attach({main, main, *m_navigation, *m_homeScreen, *m_sTBar, *m_bigClock, *m_background,
                  *m_lockScreen, *m_greenScreen, *m_chat, *m_store});
     m_operatorKeys = std::make_unique<OperatorKeys>(
         OperatorKeys::Peers{*m_keyboard, main, main, *m_navigation, *m_store, *m_sTBar, *m_homeScreen,
-                            *m_greenScreen, *m_lockScreen, *m_tooltip, *m_chat});
+                            *m_greenScreen, *m_lockScreen, *m_tooltip, *m_chat, notification});
 }
 
 // The chat store with the name tables it draws from, and the conversions of old profiles, which
@@ -137,6 +150,8 @@ void Scene::buildPictures()
     m_pictures = std::make_unique<Pictures>(Pictures::Peers{*m_main, *m_store, *m_preMessages},
                                             Pictures::Bounds::forScreen(m_config.screenSize));
     m_main->attach(*m_pictures);
+    m_chat->attachPictures(*m_pictures);
+    m_notification->attachPictures(*m_pictures);
     connect(m_dataUpdater.get(), &DataUpdater::profileLoaded, m_pictures.get(),
             &Pictures::ReloadPicturesToArray);
     if (!m_devices.gallery) {
@@ -190,7 +205,9 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("brightness"), QVariant::fromValue(m_brightness.get())},
         {QStringLiteral("cameraAdjustment"), QVariant::fromValue(m_cameraAdjustment.get())},
         {QStringLiteral("homeScreen"), QVariant::fromValue(m_homeScreen.get())},
+        {QStringLiteral("notification"), QVariant::fromValue(m_notification.get())},
         {QStringLiteral("chat"), QVariant::fromValue(m_chat.get())},
+        {QStringLiteral("keyboard"), QVariant::fromValue(m_internalKeyboard.get())},
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;

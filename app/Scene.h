@@ -33,6 +33,8 @@ class GreenScreen;
 class BrightnessControl;
 class FrontCameraAdjustment;
 class HomeScreen;
+class Notification;
+class Vibration;
 class OperatorKeys;
 class Chat;
 class NameList;
@@ -74,6 +76,8 @@ public:
     LockScreen& lockScreen() const { return *m_lockScreen; }
     GreenScreen& greenScreen() const { return *m_greenScreen; }
     HomeScreen& homeScreen() const { return *m_homeScreen; }
+    Notification& notification() const { return *m_notification; }
+    Vibration& vibration() const { return *m_vibration; }
     Chat& chat() const { return *m_chat; }
     InternalKeyboard& internalKeyboard() const { return *m_internalKeyboard; }
     NameList& nameList() const { return *m_nameList; }
@@ -94,6 +98,7 @@ private:
     Devices m_devices;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Screen> m_screen;
+    std::unique_ptr<Vibration> m_vibration;
     std::unique_ptr<DataPersistanceManager> m_store;
     std::unique_ptr<MAIN> m_main;
     std::unique_ptr<SkinHandler> m_skinHandler;
@@ -114,6 +119,7 @@ private:
     std::unique_ptr<Chat> m_chat;
     std::unique_ptr<InternalKeyboard> m_internalKeyboard;
     std::unique_ptr<HomeScreen> m_homeScreen;
+    std::unique_ptr<Notification> m_notification;
     std::unique_ptr<OperatorKeys> m_operatorKeys;
     std::unique_ptr<NameList> m_nameList;
     std::unique_ptr<PreMessages> m_preMessages;

@@ -6,8 +6,12 @@
 #include "Scripts/Shell/Navigation.h"
 #include "platform/Log.h"
 
-Chat::Chat(ChatWindow::Peers peers, QObject* parent) : QObject(parent), m_peers(peers), m_window(peers)
+Chat::Chat(ChatWindow::Peers peers, QObject* parent) : QObject(parent), m_peers(peers), m_window(peers) {}
+
+void Chat::attachPictures(const Pictures& pictures)
 {
+    m_window.attachPictures(pictures);
+    m_list.setPictures(&pictures);
 }
 
 bool Chat::light() const
@@ -85,8 +89,9 @@ void Chat::answerHide(bool yes)
 void Chat::DeleteChat(const QString& contactName)
 {
     auto& chats = m_peers.store.gameData()->chats.ChatList->items;
-    const auto found = std::find_if(chats.begin(), chats.end(),
-                                    [&](const ChatHistoryPtr& chat) { return chat->ContactName == contactName; });
+    const auto found = std::find_if(chats.begin(), chats.end(), [&](const ChatHistoryPtr& chat) {
+        return chat->ContactName == contactName;
+    });
     if (found == chats.end())
         return;
     const ChatHistoryPtr chat = *found;

@@ -25,6 +25,7 @@ public:
     explicit Chat(ChatWindow::Peers peers, QObject* parent = nullptr);
 
     ChatListModel* list() { return &m_list; }
+    void attachPictures(const Pictures& pictures);
     ChatWindow* window() { return &m_window; }
 
     // Which of the messenger's views is up, as the screen switch sets them.

@@ -1,6 +1,7 @@
 #include "Scripts/Messenger/ChatListModel.h"
 
 #include "Scripts/Classes/Words.h"
+#include "Scripts/Core/Pictures.h"
 
 #include <QRegularExpression>
 
@@ -87,10 +88,12 @@ QVariant ChatListModel::data(const QModelIndex& index, int role) const
         return chat.ContactName;
     if (role == PreviewRole)
         return preview(chat);
+    if (role == AvatarRole)
+        return QVariant::fromValue(m_pictures ? m_pictures->LoadChatProfilePicture(chat) : ShownPicture{});
     return {};
 }
 
 QHash<int, QByteArray> ChatListModel::roleNames() const
 {
-    return {{NameRole, "name"}, {PreviewRole, "preview"}};
+    return {{NameRole, "name"}, {PreviewRole, "preview"}, {AvatarRole, "avatar"}};
 }

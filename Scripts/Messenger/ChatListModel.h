@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+class Pictures;
+
 class ChatListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -15,9 +17,10 @@ class ChatListModel : public QAbstractListModel {
     Q_PROPERTY(QString menuFor READ menuFor NOTIFY menuChanged)
     Q_PROPERTY(QString confirmFor READ confirmFor NOTIFY menuChanged)
 public:
-    enum Role { NameRole = Qt::UserRole + 1, PreviewRole };
+    enum Role { NameRole = Qt::UserRole + 1, PreviewRole, AvatarRole };
 
     using QAbstractListModel::QAbstractListModel;
+    void setPictures(const Pictures* pictures) { m_pictures = pictures; }
 
     static QString preview(const ChatHistory& chat);
 
@@ -41,6 +44,7 @@ signals:
 
 private:
     std::vector<ChatHistoryPtr> m_chats;
+    const Pictures* m_pictures = nullptr;
     QString m_menuFor;
     QString m_confirmFor;
 };

@@ -1,6 +1,8 @@
 #include "Scripts/Messenger/ChatRows.h"
 
 #include "Scripts/Classes/Words.h"
+#include "Scripts/Core/EmojiSheet.h"
+#include "Scripts/Core/Pictures.h"
 
 void ChatRows::clear()
 {
@@ -63,7 +65,8 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const
     case IncomingRole:
         return m.state == words::in;
     case TextRole:
-        return m.message;
+        // Emoji tags are shown as the emoji themselves; everything else stays plain text.
+        return emoji::toDisplay(m.message);
     case TimeTextRole:
         return m.msgTime;
     case TimeBrightRole:
@@ -84,6 +87,12 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const
         return row.copyIndex;
     case DateTextRole:
         return dateAbove(index.row());
+    case ShownRole:
+        return shown(m);
+    case BundleRole:
+        return bundle(m);
+    case AmountRole:
+        return m.msgPicture.isEmpty() ? 0 : int(m.msgPicture.split(QLatin1Char(',')).size());
     default:
         return {};
     }
@@ -91,11 +100,12 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ChatRows::roleNames() const
 {
-    return {{StyleRole, "style"},         {IncomingRole, "incoming"},     {TextRole, "text"},
-            {TimeTextRole, "timeText"},   {TimeBrightRole, "timeBright"}, {CurveRole, "curve"},
-            {SecondsRole, "seconds"},     {PictureRole, "picture"},       {OrientationRole, "orientation"},
-            {DeletedRole, "deleted"},     {FreshRole, "fresh"},           {CopyIndexRole, "copyIndex"},
-            {DateTextRole, "dateAbove"}};
+    return {{StyleRole, "style"},        {IncomingRole, "incoming"},     {TextRole, "text"},
+            {TimeTextRole, "timeText"},  {TimeBrightRole, "timeBright"}, {CurveRole, "curve"},
+            {SecondsRole, "seconds"},    {PictureRole, "picture"},       {OrientationRole, "orientation"},
+            {DeletedRole, "deleted"},    {FreshRole, "fresh"},           {CopyIndexRole, "copyIndex"},
+            {DateTextRole, "dateAbove"}, {ShownRole, "shown"},           {BundleRole, "bundle"},
+            {AmountRole, "amount"}};
 }
 
 QString ChatRows::dateAbove(int view) const
@@ -106,4 +116,23 @@ QString ChatRows::dateAbove(int view) const
         if (m_rows[i].msg.style == words::date)
             return m_rows[i].msg.message;
     return {};
+}
+
+QVariant ChatRows::shown(const ChatMessage& m) const
+{
+    if (!m_pictures || m.style != words::picture)
+        return QVariant::fromValue(ShownPicture{});
+    return QVariant::fromValue(m_pictures->LoadChatMsgSpriteFromArray(m.msgPicture, m.msgPictureOrientation));
+}
+
+QVariant ChatRows::bundle(const ChatMessage& m) const
+{
+    QVariantList pictures;
+    if (!m_pictures || m.style != words::pictureBundle || m.msgPicture.isEmpty())
+        return pictures;
+    const int amount = std::min<int>(4, int(m.msgPicture.split(QLatin1Char(',')).size()));
+    if (const auto found = m_pictures->GetChatMsgSpriteBundleFromArray(amount, m.msgPicture))
+        for (const ShownPicture& picture : *found)
+            pictures << QVariant::fromValue(picture);
+    return pictures;
 }

@@ -10,6 +10,8 @@
 
 #include <deque>
 
+class Pictures;
+
 class ChatRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +31,9 @@ public:
         FreshRole,
         CopyIndexRole,
         DateTextRole,
+        ShownRole,
+        BundleRole,
+        AmountRole,
     };
 
     struct Row {
@@ -40,6 +45,8 @@ public:
     };
 
     using QAbstractListModel::QAbstractListModel;
+    // Where the rows' pictures come from.
+    void setPictures(const Pictures* pictures) { m_pictures = pictures; }
 
     void clear();
     // Appends below the last message, above the typing indicator when one is on show.
@@ -61,5 +68,9 @@ public:
 private:
     int viewRow(std::size_t chronological) const { return int(m_rows.size() - 1 - chronological); }
 
+    QVariant shown(const ChatMessage& m) const;
+    QVariant bundle(const ChatMessage& m) const;
+
     std::deque<Row> m_rows;
+    const Pictures* m_pictures = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Scripts/Messenger/ChatWindow.h"
 
 #include "Scripts/Classes/Words.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
@@ -76,6 +77,17 @@ QColor ChatWindow::historyBackgroundColor() const
     return m_p.skinHandler.activeSkin() == 1 ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
+void ChatWindow::attachPictures(const Pictures& pictures)
+{
+    m_pictures = &pictures;
+    m_rows.setPictures(&pictures);
+}
+
+ShownPicture ChatWindow::avatar() const
+{
+    return m_pictures && m_copy ? m_pictures->LoadChatProfilePicture(*m_copy) : ShownPicture{};
+}
+
 QString ChatWindow::contactName() const
 {
     return m_copy ? m_copy->ContactName : QString();
@@ -101,9 +113,11 @@ void ChatWindow::newChatWindow(const QString& contactName, bool editHistoryExist
     emit colorsNeeded();
     if (editHistoryExists) {
         ++m_starterCounter;
-        logs::message(QStringLiteral("Rebuilding History with Startpoint at Msg[%1] with: %2...\n edithistoryExists: True")
-                          .arg(m_cursor)
-                          .arg(contactName));
+        logs::message(
+            QStringLiteral(
+                "Rebuilding History with Startpoint at Msg[%1] with: %2...\n edithistoryExists: True")
+                .arg(m_cursor)
+                .arg(contactName));
         build();
         AdjustHistoryPanelHeight(true);
         return;
@@ -129,20 +143,24 @@ void ChatWindow::newChatWindow(const QString& contactName, bool editHistoryExist
         } else {
             m_cursor = n - 1;
             logs::message(
-                QStringLiteral("The Starting Point is higher! Set Starting Point to last possible: %1").arg(n - 1));
+                QStringLiteral("The Starting Point is higher! Set Starting Point to last possible: %1")
+                    .arg(n - 1));
         }
     } else {
         for (int i = 0; i < n; ++i)
-            logs::message(QStringLiteral("[%1] %2 (%3)").arg(i).arg(m_copy->history[std::size_t(i)].style,
-                                                                    m_copy->history[std::size_t(i)].message));
+            logs::message(
+                QStringLiteral("[%1] %2 (%3)")
+                    .arg(i)
+                    .arg(m_copy->history[std::size_t(i)].style, m_copy->history[std::size_t(i)].message));
         m_cursor = std::min(m_copy->startingMsg + m_notifiedRows(), n - 1);
     }
     // A starting message outside the chat, as an emptied chat or a foreign file can hold.
     m_cursor = std::clamp(m_cursor, -1, n - 1);
-    logs::message(QStringLiteral("Build History with Startpoint at Msg[%1] with: %2...\n edithistoryExists: False\n "
-                                 "actStartingMsg: %1\nIsEmpty: %3")
-                      .arg(m_cursor)
-                      .arg(contactName, yesNo(m_copy->isEmpty)));
+    logs::message(
+        QStringLiteral("Build History with Startpoint at Msg[%1] with: %2...\n edithistoryExists: False\n "
+                       "actStartingMsg: %1\nIsEmpty: %3")
+            .arg(m_cursor)
+            .arg(contactName, yesNo(m_copy->isEmpty)));
     emit chatChanged();
     build();
     AdjustHistoryPanelHeight(true);
@@ -170,8 +188,8 @@ void ChatWindow::LoadMessage(const ChatMessage& msg, int copyIndex, bool fresh)
         emit picturesChanged();
 }
 
-bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt, int vmTime,
-                        const QString& msg)
+bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt,
+                        int vmTime, const QString& msg)
 {
     if (!m_copy) {
         logs::message(QStringLiteral("edibleChathistory = null!"));
@@ -212,11 +230,12 @@ bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool a
         made.time = vmTime;
         made.message = QStringLiteral("Sprachnachricht");
     }
-    logs::message(QStringLiteral("Create New %1 Message: \nstyle: %2\nText: [%3]\nactStartingMsg: %4\nmsgPicture: "
-                                 "%5\nOrientation: %6")
-                      .arg(made.state, made.style, made.message)
-                      .arg(m_cursor)
-                      .arg(made.msgPicture, made.msgPictureOrientation));
+    logs::message(
+        QStringLiteral("Create New %1 Message: \nstyle: %2\nText: [%3]\nactStartingMsg: %4\nmsgPicture: "
+                       "%5\nOrientation: %6")
+            .arg(made.state, made.style, made.message)
+            .arg(m_cursor)
+            .arg(made.msgPicture, made.msgPictureOrientation));
     const int before = m_rows.rowCount();
     LoadMessage(made, autoMsg ? startInt : -1, true);
     if (m_rows.rowCount() > before && m_keyboard)
@@ -224,7 +243,8 @@ bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool a
     return true;
 }
 
-void ChatWindow::AddHistoryMessage(const QString& state, const QString& style, const QString& msgString, int msgTime)
+void ChatWindow::AddHistoryMessage(const QString& state, const QString& style, const QString& msgString,
+                                   int msgTime)
 {
     if (!m_copy)
         return;
@@ -284,7 +304,8 @@ void ChatWindow::deleteLastIncomingMessage()
     const int last = std::min(m_cursor, int(m_copy->history.size()) - 1);
     int found = -1;
     for (int i = last; i >= 0; --i)
-        if (m_copy->history[std::size_t(i)].state == words::in && m_copy->history[std::size_t(i)].style != words::empty) {
+        if (m_copy->history[std::size_t(i)].state == words::in &&
+            m_copy->history[std::size_t(i)].style != words::empty) {
             found = i;
             break;
         }
@@ -299,7 +320,9 @@ void ChatWindow::deleteLastIncomingMessage()
             logs::message(QStringLiteral("Last in Msg is Text: [%1] -> %2").arg(found).arg(msg.message));
         } else {
             logs::message(QStringLiteral("Last in Msg is no Text! Replacing whole Message..."));
-            logs::message(QStringLiteral("Destroying at index [%1] (%2)").arg(r).arg(msg.style + QStringLiteral("Bubble")));
+            logs::message(QStringLiteral("Destroying at index [%1] (%2)")
+                              .arg(r)
+                              .arg(msg.style + QStringLiteral("Bubble")));
         }
         m_rows.markDeleted(r);
         return;

@@ -5,6 +5,7 @@
 
 #include "Scripts/Classes/ChatHistory.h"
 #include "Scripts/Core/PhoneState.h"
+#include "Scripts/Core/Pictures/ShownPicture.h"
 #include "Scripts/Core/ScreenSwitch.h"
 #include "Scripts/Messenger/ChatRows.h"
 #include "Scripts/Messenger/ChatWindowActions.h"
@@ -17,6 +18,7 @@
 #include <functional>
 
 class DataPersistanceManager;
+class Pictures;
 class Navigation;
 class SkinHandler;
 class Tooltip;
@@ -30,6 +32,7 @@ class ChatWindow : public QObject, public ChatWindowActions {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusDot READ statusDot NOTIFY statusChanged)
     Q_PROPERTY(ChatRows* rows READ rows CONSTANT)
+    Q_PROPERTY(ShownPicture avatar READ avatar NOTIFY chatChanged)
     Q_PROPERTY(double historyBottom READ historyBottom NOTIFY placementChanged)
     Q_PROPERTY(int starterCounter READ starterCounter NOTIFY chatChanged)
     Q_PROPERTY(QColor panelColor READ panelColor NOTIFY chatChanged)
@@ -49,6 +52,7 @@ public:
     explicit ChatWindow(Peers peers, QObject* parent = nullptr);
 
     void attachKeyboard(KeyboardControl& keyboard) { m_keyboard = &keyboard; }
+    void attachPictures(const Pictures& pictures);
     KeyboardControl* keyboard() const { return m_keyboard; }
     // The messages the notifications have revealed, which an "Empty Chat" opens with.
     void setNotifiedRows(std::function<int()> count) { m_notifiedRows = std::move(count); }
@@ -78,6 +82,7 @@ public:
     bool shown() const { return m_shown; }
     void setShown(bool shown);
     QString contactName() const;
+    ShownPicture avatar() const;
     QString statusText() const;
     bool statusDot() const;
     ChatRows* rows() { return &m_rows; }
@@ -108,6 +113,7 @@ private:
 
     Peers m_p;
     KeyboardControl* m_keyboard = nullptr;
+    const Pictures* m_pictures = nullptr;
     std::function<int()> m_notifiedRows = [] { return 0; };
     ChatRows m_rows;
     ChatHistoryPtr m_original;

@@ -13,8 +13,8 @@ public:
     virtual void setActStartingMsg(int cursor) = 0;
     // Appends a bubble without storing it; false when the window refused it (no chat built, or
     // not the active chat, which the window reports itself).
-    virtual bool AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt, int vmTime,
-                        const QString& msg) = 0;
+    virtual bool AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt,
+                        int vmTime, const QString& msg) = 0;
     // Puts a message into the window's copy after the cursor, moves the cursor on and rebuilds.
     virtual void AddHistoryMessage(const QString& state, const QString& style, const QString& msgString,
                                    int msgTime) = 0;

@@ -6,7 +6,9 @@ VoiceMessage::VoiceMessage(QObject* parent) : QObject(parent) {}
 
 QString VoiceMessage::minutesAndSeconds(int seconds)
 {
-    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 void VoiceMessage::setClock(Clock* clock)

@@ -6,12 +6,12 @@ Rectangle {
     id: avatar
     required property real size
     required property string name
-    property string source: ""
-    property color background: "#3a3d43"
+    property shownPicture picture
+    readonly property string source: "" + picture.source
     width: size
     height: size
     radius: size / 2
-    color: Qt.hsla((Math.abs(hash(name)) % 360) / 360, 0.42, 0.46, 1)
+    color: source !== "" ? "transparent" : Qt.hsla((Math.abs(hash(name)) % 360) / 360, 0.42, 0.46, 1)
 
     function hash(text: string): int {
         let h = 0;
@@ -28,12 +28,15 @@ Rectangle {
         font.weight: Font.Medium
         color: Theme.mainWhite
     }
+    // The picture comes rounded from the store, made once.
     Image {
         anchors.fill: parent
         visible: avatar.source !== ""
-        source: avatar.source
+        source: avatar.source === "" ? "" : avatar.source + (avatar.source.indexOf("?") < 0 ? "?round=1" : "&round=1")
+        rotation: -avatar.picture.turn
         sourceSize.width: avatar.size
         sourceSize.height: avatar.size
         fillMode: Image.PreserveAspectCrop
+        smooth: true
     }
 }

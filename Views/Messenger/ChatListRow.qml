@@ -6,6 +6,7 @@ Rectangle {
     id: row
     required property string name
     required property string preview
+    required property shownPicture avatar
     required property Chat chat
     required property Clock clock
     readonly property bool menuOpen: chat.list.menuFor === name
@@ -30,7 +31,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         size: Metrics.w(8)
         name: row.name
-        background: row.chat.panelColor
+        picture: row.avatar
         TapHandler {
             onTapped: row.chat.openChat(row.name)
         }

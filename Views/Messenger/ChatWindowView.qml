@@ -9,6 +9,7 @@ Rectangle {
     required property ChatWindow window
     required property MAIN main
     required property Clock clock
+    required property InternalKeyboard keyboard
     color: window.historyBackgroundColor
 
     ListView {
@@ -70,6 +71,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 size: Metrics.h(15) * 0.86
                 name: screen.window.contactName
+                picture: screen.window.avatar
             }
             Column {
                 objectName: "TextPanel"
@@ -123,6 +125,9 @@ Rectangle {
                 }
             }
         }
+    }
+    KeyboardView {
+        keyboard: screen.keyboard
     }
     // The window takes every touch that its parts do not.
     MouseArea {

@@ -13,6 +13,9 @@ Item {
     required property int curve
     required property int seconds
     required property string picture
+    required property shownPicture shown
+    required property var bundle
+    required property int amount
     required property string orientation
     required property bool deleted
     required property bool fresh
@@ -25,7 +28,7 @@ Item {
 
     height: bubble.height
     // A bubble added during the take comes down from 80 pixels above its place.
-    property real slide: 0
+    property real slide
     NumberAnimation on slide {
         running: row.fresh
         from: -80
@@ -103,7 +106,7 @@ Item {
     Component {
         id: pictureBubble
         PictureBubble {
-            picture: row.picture
+            shown: row.shown
             orientation: row.orientation
             timeText: row.showTime ? row.timeText : ""
             timeColor: row.timeColor
@@ -112,7 +115,8 @@ Item {
     Component {
         id: bundleBubble
         BundleBubble {
-            pictures: row.picture
+            bundle: row.bundle
+            amount: row.amount
             orientations: row.orientation
             timeText: row.showTime ? row.timeText : ""
             timeColor: row.timeColor

@@ -1,29 +1,32 @@
 import QtQuick
 import Kestrune
 
-// A picture message: the picture in a rounded frame two thirds of the screen wide, turned by
-// its orientation, with its time laid over the bottom.
-Rectangle {
+// A picture message: the picture two thirds of the screen wide in a rounded frame, upright by
+// its orientation and in its own proportions, with its time laid over the bottom.
+Item {
     id: bubble
     objectName: "framelessPictureBubble"
-    required property string picture
+    required property shownPicture shown
     required property string orientation
     required property string timeText
     required property color timeColor
+    readonly property bool quarterTurn: Math.abs(shown.turn) % 180 === 90
+    // The picture's size as it stands upright.
+    readonly property real uprightWidth: quarterTurn ? shown.size.height : shown.size.width
+    readonly property real uprightHeight: quarterTurn ? shown.size.width : shown.size.height
     width: Math.floor(Metrics.screenWidth - Metrics.screenWidth / 3.0)
-    height: width * 0.75
-    radius: Metrics.h(50)
-    color: "#2a2d33"
-    clip: true
+    height: uprightWidth > 0 ? Math.min(width * uprightHeight / uprightWidth, Metrics.screenHeight / 2) : width * 0.75
 
-    Icon {
+    Rectangle {
+        anchors.fill: parent
+        radius: Metrics.w(60)
+        color: "#2a2d33"
+    }
+    PictureImage {
         objectName: "Image"
-        anchors.centerIn: parent
-        glyph: "\ue3f4"
-        width: parent.width / 5
-        height: width
-        font.pixelSize: width
-        color: Theme.mainWhite80
+        anchors.fill: parent
+        anchors.margins: Metrics.w(200)
+        picture: bubble.shown
     }
     PhoneText {
         visible: bubble.timeText !== ""

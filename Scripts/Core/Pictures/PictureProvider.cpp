@@ -3,6 +3,9 @@
 #include "Scripts/Core/Pictures/PictureArt.h"
 #include "platform/Images.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 const QString PictureProvider::host = QStringLiteral("pictures");
 
 namespace {
@@ -44,7 +47,7 @@ QUrl PictureProvider::defaultPicture()
 
 QImage PictureProvider::picture(const QString& id, QSize requested) const
 {
-    const QString kind = id.section(QLatin1Char('/'), 0, 0);
+    const QString kind = id.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('/'), 0, 0);
     const QString rest =
         QUrl::fromPercentEncoding(id.section(QLatin1Char('/'), 1).section(QLatin1Char('?'), 0, 0).toLatin1());
     if (kind == QLatin1String("generic"))
@@ -66,9 +69,32 @@ QImage PictureProvider::picture(const QString& id, QSize requested) const
     return {};
 }
 
+namespace {
+// The middle square of a picture inside a circle, transparent around it: a round avatar, made
+// once per picture rather than masked at every frame.
+QImage roundedSquare(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    const int side = std::min(image.width(), image.height());
+    QImage round(side, side, QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, side, side));
+    painter.setClipPath(circle);
+    painter.drawImage(QPointF(-(image.width() - side) / 2.0, -(image.height() - side) / 2.0), image);
+    return round;
+}
+} // namespace
+
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     QImage image = picture(id, requestedSize);
+    if (id.section(QLatin1Char('?'), 1).split(QLatin1Char('&')).contains(QLatin1String("round=1")))
+        image = roundedSquare(image);
     if (size)
         *size = image.size();
     return image;
