@@ -21,11 +21,11 @@ CommandLine CommandLine::parse(const QStringList& arguments)
             line.version = true;
         } else if (arg == QLatin1String("--fullscreen")) {
             line.fullscreen = true;
-        } else if (arg.startsWith(QLatin1String("--data-dir"))) {
+        } else if (arg == QLatin1String("--data-dir") || arg.startsWith(QLatin1String("--data-dir="))) {
             line.dataDir = value(QStringLiteral("--data-dir"));
             if (line.error.isEmpty() && line.dataDir.isEmpty())
                 line.error = QStringLiteral("--data-dir needs a folder");
-        } else if (arg.startsWith(QLatin1String("--size"))) {
+        } else if (arg == QLatin1String("--size") || arg.startsWith(QLatin1String("--size="))) {
             const QString text = value(QStringLiteral("--size"));
             static const QRegularExpression pattern(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
             const auto match = pattern.match(text);

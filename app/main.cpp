@@ -17,6 +17,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(KestrunePlugin)
 
@@ -68,7 +69,16 @@ int main(int argc, char* argv[])
     if (!hasDisplay())
         return fail(QStringLiteral("no display found: set DISPLAY or run under a desktop session"));
 
+    // A display that is named but cannot be reached ends the start with one line too.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "kestrune: cannot open the display (%s)\n",
+                         qUtf8Printable(text.section('\n', 0, 0)));
+            std::_Exit(1);
+        }
+    });
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
     QGuiApplication::setApplicationName(QStringLiteral("Kestrune"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
 

@@ -21,6 +21,12 @@ bool textFieldHasFocus()
 Keyboard::Keyboard()
 {
     QGuiApplication::instance()->installEventFilter(this);
+    // A key let go while another window had the focus sends no release here: forget them all.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        const QSet<int> held = std::exchange(m_held, {});
+        for (int key : held)
+            emit released(key);
+    });
 }
 
 Keyboard::~Keyboard()

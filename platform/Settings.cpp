@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <variant>
 #include <vector>
@@ -76,8 +77,12 @@ std::optional<QString> Settings::load(const QString& path, Settings& settings)
             result.*std::get<QString Settings::*>(entry->member) = it->toString();
         }
     }
-    if (result.encryptionCodeWord.isEmpty())
-        return QStringLiteral("%1: \"encryptionCodeWord\" must not be empty").arg(path);
+    // Six Latin letters, the first a capital: the scrambling keeps every character's kind only
+    // with letters of that range, so that any text survives a scrambled save.
+    static const QRegularExpression codeWord(QStringLiteral("^[A-Z][A-Za-z]{5}$"));
+    if (!codeWord.match(result.encryptionCodeWord).hasMatch())
+        return QStringLiteral("%1: \"encryptionCodeWord\" must be six letters A to Z, the first a capital")
+            .arg(path);
     settings = result;
     return std::nullopt;
 }

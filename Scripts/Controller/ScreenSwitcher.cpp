@@ -73,14 +73,16 @@ void ScreenSwitcher::homeScreen(bool show)
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.homeScreen.UpdateInboxNotes();
     }
-    m_p.homeScreen.setShowHomescreen(show);
+    // While the phone is locked the home screen stays under the lock: no grid, no navigation bar.
+    const bool underLock = m_p.lockScreen.isOn();
+    m_p.homeScreen.setShowHomescreen(show && !underLock);
     m_p.sTBar.showStatusbar(show);
     m_p.bigClock.SetClockStatus(show);
-    navigationBar(show);
+    navigationBar(show && !underLock);
     main.darkModeCanvas = false;
     if (main.darkmodeToggle)
         main.darkModeCanvas = show;
-    main.AppButtonCanvas = show;
+    main.AppButtonCanvas = show && !underLock;
     main.notify();
 }
 

@@ -17,7 +17,8 @@ QString yesNo(bool value)
 }
 } // namespace
 
-ChatWindow::ChatWindow(Peers peers, QObject* parent) : QObject(parent), m_p(peers)
+ChatWindow::ChatWindow(Peers peers, QObject* parent)
+    : QObject(parent), m_p(peers), m_gallery(peers.main, peers.navigation)
 {
     connect(&m_p.main, &PhoneState::changed, this, &ChatWindow::statusChanged);
 }
@@ -81,6 +82,7 @@ void ChatWindow::attachPictures(const Pictures& pictures)
 {
     m_pictures = &pictures;
     m_rows.setPictures(&pictures);
+    m_gallery.attachPictures(pictures);
 }
 
 ShownPicture ChatWindow::avatar() const
@@ -233,9 +235,8 @@ bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool a
     logs::message(
         QStringLiteral("Create New %1 Message: \nstyle: %2\nText: [%3]\nactStartingMsg: %4\nmsgPicture: "
                        "%5\nOrientation: %6")
-            .arg(made.state, made.style, made.message)
-            .arg(m_cursor)
-            .arg(made.msgPicture, made.msgPictureOrientation));
+            .arg(made.state, made.style, made.message, QString::number(m_cursor), made.msgPicture,
+                 made.msgPictureOrientation));
     const int before = m_rows.rowCount();
     LoadMessage(made, autoMsg ? startInt : -1, true);
     if (m_rows.rowCount() > before && m_keyboard)
@@ -360,6 +361,15 @@ void ChatWindow::revealNext(const ChatHistory& active)
     if (h[std::size_t(c + 1)].style == words::date && c + 2 < n && h[std::size_t(c + 2)].state == words::in)
         step();
     step();
+}
+
+void ChatWindow::openPicture(int copyIndex)
+{
+    if (!m_copy)
+        return;
+    // The pages are worked out when the viewer opens, from what the window shows.
+    m_gallery.getHistoryImages(*m_copy, m_cursor);
+    m_gallery.openImageViewer(m_gallery.GetHistoryImagePosition(copyIndex));
 }
 
 int ChatWindow::getRandomWave()

@@ -7,6 +7,7 @@
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/Pictures/ShownPicture.h"
 #include "Scripts/Core/ScreenSwitch.h"
+#include "Scripts/Messenger/ChatGallery.h"
 #include "Scripts/Messenger/ChatRows.h"
 #include "Scripts/Messenger/ChatWindowActions.h"
 #include "Scripts/Messenger/KeyboardControl.h"
@@ -32,6 +33,7 @@ class ChatWindow : public QObject, public ChatWindowActions {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusDot READ statusDot NOTIFY statusChanged)
     Q_PROPERTY(ChatRows* rows READ rows CONSTANT)
+    Q_PROPERTY(ChatGallery* gallery READ gallery CONSTANT)
     Q_PROPERTY(ShownPicture avatar READ avatar NOTIFY chatChanged)
     Q_PROPERTY(double historyBottom READ historyBottom NOTIFY placementChanged)
     Q_PROPERTY(int starterCounter READ starterCounter NOTIFY chatChanged)
@@ -86,6 +88,9 @@ public:
     QString statusText() const;
     bool statusDot() const;
     ChatRows* rows() { return &m_rows; }
+    ChatGallery* gallery() { return &m_gallery; }
+    // A tap on a picture of the message at that index of the copy.
+    Q_INVOKABLE void openPicture(int copyIndex);
     double historyBottom() const { return m_historyBottom; }
     int starterCounter() const { return m_starterCounter; }
     const ChatHistoryPtr& originalChatHistory() const { return m_original; }
@@ -116,6 +121,7 @@ private:
     const Pictures* m_pictures = nullptr;
     std::function<int()> m_notifiedRows = [] { return 0; };
     ChatRows m_rows;
+    ChatGallery m_gallery;
     ChatHistoryPtr m_original;
     ChatHistoryPtr m_copy;
     int m_cursor = 0;

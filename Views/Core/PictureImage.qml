@@ -6,6 +6,8 @@ import Kestrune
 Item {
     id: frame
     required property shownPicture picture
+    // Fit shows the whole picture inside its place; otherwise it covers the place.
+    property bool fit: false
     readonly property bool quarterTurn: Math.abs(frame.picture.turn) % 180 === 90
 
     clip: true
@@ -17,7 +19,7 @@ Item {
         height: frame.quarterTurn ? frame.width : frame.height
         rotation: -frame.picture.turn
         source: frame.picture.source
-        fillMode: Image.PreserveAspectCrop
+        fillMode: frame.fit ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         smooth: true
     }
 }

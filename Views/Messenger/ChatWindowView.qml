@@ -29,6 +29,7 @@ Rectangle {
             width: history.width
             main: screen.main
             clock: screen.clock
+            window: screen.window
         }
     }
     StickyDate {
@@ -128,6 +129,13 @@ Rectangle {
     }
     KeyboardView {
         keyboard: screen.keyboard
+    }
+    Loader {
+        anchors.fill: parent
+        active: screen.window.gallery.open
+        sourceComponent: ChatGalleryView {
+            gallery: screen.window.gallery
+        }
     }
     // The window takes every touch that its parts do not.
     MouseArea {

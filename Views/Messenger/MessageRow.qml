@@ -19,6 +19,8 @@ Item {
     required property string orientation
     required property bool deleted
     required property bool fresh
+    required property int copyIndex
+    required property ChatWindow window
     required property MAIN main
     required property Clock clock
     readonly property bool isDate: style === "date"
@@ -106,6 +108,9 @@ Item {
     Component {
         id: pictureBubble
         PictureBubble {
+            TapHandler {
+                onTapped: row.window.openPicture(row.copyIndex)
+            }
             shown: row.shown
             orientation: row.orientation
             timeText: row.showTime ? row.timeText : ""
@@ -115,6 +120,9 @@ Item {
     Component {
         id: bundleBubble
         BundleBubble {
+            TapHandler {
+                onTapped: row.window.openPicture(row.copyIndex)
+            }
             bundle: row.bundle
             amount: row.amount
             orientations: row.orientation

@@ -48,6 +48,8 @@ TEST(Settings, FaultsStopTheStartAndNameTheFault)
         {R"({"useEncryption": "yes"})", QStringLiteral("useEncryption")},
         {R"({"serverUrl": 5})", QStringLiteral("serverUrl")},
         {R"({"encryptionCodeWord": ""})", QStringLiteral("encryptionCodeWord")},
+        {R"({"encryptionCodeWord": "Жукова"})", QStringLiteral("encryptionCodeWord")},
+        {R"({"encryptionCodeWord": "kestre"})", QStringLiteral("encryptionCodeWord")},
         {R"([true])", QStringLiteral("object")},
     };
     for (const Case& c : cases) {

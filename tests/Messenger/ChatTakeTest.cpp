@@ -5,6 +5,7 @@
 
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/Navigation.h"
@@ -146,4 +147,32 @@ TEST(ChatTake, LongPressHidesAChatUntilTheReload)
     phone.advance(3100);
     phone.tapKey(Qt::Key_R);
     EXPECT_TRUE(phone.findText(QStringLiteral("Jonas"))) << "back after the reload";
+}
+
+TEST(ChatTake, APictureOpensTheViewerAndATapClosesIt)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    Pictures& pictures = phone.scene().pictures();
+    const auto name =
+        pictures.AddMsgPicture(QStringLiteral(":/images/samples/photo1.svg"), QStringLiteral("Mara"), 1);
+    ASSERT_TRUE(name);
+    auto& mara = *phone.scene().store().gameData()->chats.ChatList->items.front();
+    mara.history[1] = message("in", "picture", "");
+    mara.history[1].msgPicture = *name;
+    mara.history[1].msgPictureOrientation = QStringLiteral("UP");
+    pictures.ReloadPicturesToArray();
+    openMara(phone);
+    ASSERT_TRUE(phone.find(QStringLiteral("framelessPictureBubble")));
+    phone.tap(phone.find(QStringLiteral("framelessPictureBubble")));
+    EXPECT_TRUE(phone.find(QStringLiteral("PictureViewPanel")));
+    EXPECT_TRUE(phone.find(QStringLiteral("GalleryPage:1")));
+    EXPECT_TRUE(phone.scene().main().isWriting) << "the operator's keys are off in the viewer";
+    EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+    phone.tapKey(Qt::Key_B);
+    EXPECT_FALSE(phone.scene().main().blackscreenIsOn);
+    phone.tap(phone.find(QStringLiteral("GalleryPage:1")));
+    EXPECT_FALSE(phone.find(QStringLiteral("PictureViewPanel")));
+    EXPECT_FALSE(phone.scene().main().isWriting);
+    EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));
 }

@@ -259,3 +259,25 @@ TEST(ShellKeys, PhoneAtRestDrawsNothingAndWaitsForNothing)
     EXPECT_EQ(frames, 0);
     EXPECT_FALSE(phone.clock().hasPendingTimers());
 }
+
+TEST(ShellKeys, TakeOversOnTheLockScreenLeaveItLocked)
+{
+    PhoneDriver phone;
+    phone.tapKey(Qt::Key_L);
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_G, Qt::Key_D}) {
+        phone.tapKey(key);
+        phone.tapKey(key);
+        EXPECT_TRUE(phone.scene().lockScreen().isOn()) << key;
+        EXPECT_FALSE(phone.find(QStringLiteral("ABPhone"))) << "the grid stays under the lock, key " << key;
+        EXPECT_FALSE(phone.find(QStringLiteral("NavHome"))) << key;
+    }
+}
+
+TEST(ShellKeys, BlackScreenIsBlackOverTheGreenScreen)
+{
+    PhoneDriver phone;
+    phone.tapKey(Qt::Key_G);
+    phone.tapKey(Qt::Key_B);
+    const QImage shot = phone.grab();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+}

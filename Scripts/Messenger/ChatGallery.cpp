@@ -1,0 +1,114 @@
+#include "Scripts/Messenger/ChatGallery.h"
+
+#include "Scripts/Classes/Words.h"
+#include "Scripts/Core/PhoneState.h"
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/Shell/Navigation.h"
+#include "platform/Log.h"
+
+#include <QRegularExpression>
+
+ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent)
+    : QAbstractListModel(parent), m_main(main), m_navigation(navigation)
+{
+}
+
+void ChatGallery::getHistoryImages(const ChatHistory& history, int cursor)
+{
+    beginResetModel();
+    m_labels.clear();
+    m_pages.clear();
+    const int last = std::min(cursor, int(history.history.size()) - 1);
+    for (int m = 0; m <= last; ++m) {
+        const ChatMessage& msg = history.history[std::size_t(m)];
+        if (msg.msgPicture.isEmpty())
+            continue;
+        if (msg.style == words::picture) {
+            m_labels << QString::number(m);
+            m_pages << (m_pictures ? m_pictures->LoadChatMsgSpriteFromArray(msg.msgPicture,
+                                                                            msg.msgPictureOrientation)
+                                   : ShownPicture{});
+        } else if (msg.style == words::pictureBundle) {
+            const QStringList names = msg.msgPicture.split(QLatin1Char(','));
+            const QStringList turns = msg.msgPictureOrientation.split(QLatin1Char(','));
+            for (int k = 0; k < names.size(); ++k) {
+                m_labels << QStringLiteral("%1_%2").arg(m).arg(k);
+                m_pages << (m_pictures ? m_pictures->LoadChatMsgSpriteFromArray(names[k], turns.value(k))
+                                       : ShownPicture{});
+            }
+        }
+    }
+    endResetModel();
+}
+
+int ChatGallery::GetHistoryImagePosition(int historyMsgInt) const
+{
+    const QRegularExpression part(QStringLiteral("^%1_\\d+$").arg(historyMsgInt));
+    QString target = QString::number(historyMsgInt);
+    if (std::any_of(m_labels.begin(), m_labels.end(),
+                    [&](const QString& label) { return part.match(label).hasMatch(); }))
+        target += QStringLiteral("_0");
+    else
+        logs::message(QStringLiteral("Pattern not found for ") + QString::number(historyMsgInt) +
+                      QStringLiteral("_INT"));
+    const int found = int(m_labels.indexOf(target));
+    logs::message(QStringLiteral("Sprite is index ") + QString::number(found) +
+                  QStringLiteral(" in actHistorySprites"));
+    return found;
+}
+
+void ChatGallery::openImageViewer(int position)
+{
+    // The viewer does not open without a page.
+    if (m_pages.isEmpty())
+        return;
+    m_main.set(&PhoneState::isWriting, true);
+    m_open = true;
+    JumpToPosition(position);
+    m_navigation.setShowNavigationBar(false);
+    emit openChanged();
+}
+
+void ChatGallery::JumpToPosition(int index)
+{
+    if (index == -1) {
+        logs::warning(QStringLiteral("Invalid index for snapping position. [-1] -> Set to 0"));
+        index = 0;
+    }
+    if (index < 0 || index >= int(m_pages.size()))
+        return;
+    m_position = index;
+    logs::message(QStringLiteral("Jumped to SnapPosition ") + QString::number(index));
+    emit openChanged();
+}
+
+void ChatGallery::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_navigation.setShowNavigationBar(true);
+    m_main.set(&PhoneState::isWriting, false);
+    emit openChanged();
+}
+
+int ChatGallery::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_pages.size());
+}
+
+QVariant ChatGallery::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == LabelRole)
+        return m_labels.at(index.row());
+    if (role == PictureRole)
+        return QVariant::fromValue(m_pages.at(index.row()));
+    return {};
+}
+
+QHash<int, QByteArray> ChatGallery::roleNames() const
+{
+    return {{LabelRole, "label"}, {PictureRole, "picture"}};
+}

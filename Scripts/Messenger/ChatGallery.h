@@ -1,0 +1,54 @@
+#pragma once
+// The chat's picture viewer: one page per picture the open chat already shows, opened at the
+// touched picture; while it is open the operator's keys and the navigation bar are off.
+
+#include "Scripts/Classes/ChatHistory.h"
+#include "Scripts/Core/Pictures/ShownPicture.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+class Navigation;
+class Pictures;
+class PhoneState;
+
+class ChatGallery : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the messenger")
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    Q_PROPERTY(int position READ position NOTIFY openChanged)
+public:
+    enum Role { LabelRole = Qt::UserRole + 1, PictureRole };
+
+    ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent = nullptr);
+    void attachPictures(const Pictures& pictures) { m_pictures = &pictures; }
+
+    // The pages: every picture of the chat's messages up to the cursor, in message order; a
+    // bundle's part k of message m is labelled "m_k", a single picture "m".
+    void getHistoryImages(const ChatHistory& history, int cursor);
+    int GetHistoryImagePosition(int historyMsgInt) const;
+    void openImageViewer(int position);
+    void JumpToPosition(int index);
+    Q_INVOKABLE void close();
+
+    bool isOpen() const { return m_open; }
+    int position() const { return m_position; }
+    const QStringList& labels() const { return m_labels; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void openChanged();
+
+private:
+    PhoneState& m_main;
+    Navigation& m_navigation;
+    const Pictures* m_pictures = nullptr;
+    QStringList m_labels;
+    QList<ShownPicture> m_pages;
+    bool m_open = false;
+    int m_position = 0;
+};
