@@ -21,6 +21,7 @@ Item {
     required property BrightnessControl brightness
     required property FrontCameraAdjustment cameraAdjustment
     required property HomeScreen homeScreen
+    required property Notification notification
     required property Chat chat
     required property InternalKeyboard keyboard
     required property Gallery gallery
@@ -57,8 +58,16 @@ Item {
     }
     HomeScreenView {
         homeScreen: root.homeScreen
-        topLimit: bigClockView.contentBottom
+        topLimit: notificationArea.contentBottom
         shown: root.main.AppButtonCanvas || root.homeScreen.showHomescreen
+    }
+    NotificationArea {
+        id: notificationArea
+        notification: root.notification
+        skins: root.skins
+        clockBottom: bigClockView.contentBottom
+        shown: root.homeScreen.showHomescreen || (root.lockScreen.isOn && root.lockScreen.unlockSlider)
+        tappable: !root.lockScreen.isOn
     }
     // The messenger's screens exist while they are shown.
     Loader {

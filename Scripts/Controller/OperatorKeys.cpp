@@ -5,6 +5,7 @@
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/GreenScreen.h"
 #include "Scripts/Shell/LockScreen.h"
@@ -136,6 +137,7 @@ void OperatorKeys::reload()
     if (!m_p.main.active_chat.isEmpty())
         if (const ChatHistoryPtr active = activeChat())
             window.setActStartingMsg(active->startingMsg);
+    m_p.notification.msgCounter = 0;
     m_p.sTBar.UpdateStatusbar();
     const QString current = m_p.navigation.actNavMenu();
     if (current == QLatin1String("Chatwindow")) {
@@ -148,6 +150,7 @@ void OperatorKeys::reload()
         m_p.sTBar.SetColors(QStringLiteral("white"));
     }
     m_p.homeScreen.UpdateInboxNotes();
+    m_p.notification.ClearNotifications();
     m_p.chat.hiddenChats.clear();
 }
 
@@ -174,6 +177,10 @@ void OperatorKeys::nextMessage()
                       .arg(active->history.size())
                       .arg(active->startingMsg)
                       .arg(window.actStartingMsg()));
+    // The cursor counts the placeholder row that an "Empty Chat" opens with.
+    const int last = int(active->history.size()) - (active->isEmpty ? 0 : 1);
+    if (window.actStartingMsg() < last && main.msgNotification)
+        m_p.notification.NewMsgNote(active);
 }
 
 void OperatorKeys::lock()

@@ -14,6 +14,7 @@ class HomeScreen;
 class Keyboard;
 class LockScreen;
 class Navigation;
+class Notification;
 class PhoneState;
 class ScreenSwitch;
 class STBar;
@@ -34,6 +35,7 @@ public:
         LockScreen& lockScreen;
         Tooltip& tooltip;
         Chat& chat;
+        Notification& notification;
     };
     explicit OperatorKeys(Peers peers, QObject* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "Scripts/Home/HomeScreen.h"
 
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Messenger/Chat.h"
 
 HomeScreen::HomeScreen(Peers peers, QObject* parent) : QAbstractListModel(parent), m_peers(peers)
 {
@@ -126,19 +127,44 @@ void HomeScreen::openPhone()
         main.inboxCallValue = 0;
         main.notify();
         m_peers.sTBar.UpdateStatusbar();
+        if (main.callNotification)
+            emit missedCallsSeen();
     }
     m_peers.navigation.NavigationStateChange(QStringLiteral("Phone"));
 }
 
+// After a new-message notification the icon opens the active chat where the notifications
+// left it; without a stored chat of that name, the list.
 void HomeScreen::openChat()
 {
     PhoneState& main = m_peers.main;
+    if (main.openNewMsg)
+        for (const ChatHistoryPtr& chat : m_peers.store.gameData()->chats.ChatList->items)
+            if (chat->ContactName == main.active_chat) {
+                openNotifiedChat(*chat);
+                return;
+            }
     m_peers.screens.ShowMenu(QStringLiteral("HomeScreen"), false);
     m_peers.screens.ShowMenu(QStringLiteral("Chat"), true);
     m_peers.navigation.NavigationStateChange(QStringLiteral("Chat"));
     main.inboxMessageValue = 0;
     main.inboxMessageToggle = false;
     main.notify();
+    m_peers.sTBar.UpdateStatusbar();
+}
+
+void HomeScreen::openNotifiedChat(const ChatHistory& chat)
+{
+    PhoneState& main = m_peers.main;
+    m_peers.chat.window()->newChatWindow(chat.ContactName, false, main.inboxMessageValue);
+    emit notifiedChatOpened();
+    main.inboxMessageValue = 0;
+    main.inboxMessageToggle = false;
+    main.openNewMsg = false;
+    main.notify();
+    m_peers.screens.ShowMenu(QStringLiteral("HomeScreen"), false);
+    m_peers.screens.ShowMenu(QStringLiteral("Chatwindow"), true);
+    m_peers.navigation.NavigationStateChange(QStringLiteral("Chatwindow"));
     m_peers.sTBar.UpdateStatusbar();
 }
 

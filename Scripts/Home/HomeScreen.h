@@ -12,6 +12,7 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
+class Chat;
 class DataPersistanceManager;
 
 class HomeScreen : public QAbstractListModel {
@@ -42,6 +43,7 @@ public:
         Navigation& navigation;
         STBar& sTBar;
         DataPersistanceManager& store;
+        Chat& chat;
     };
     explicit HomeScreen(Peers peers, QObject* parent = nullptr);
 
@@ -67,6 +69,10 @@ signals:
     void showHomescreenChanged();
     void layoutChanged();
     void overlayChanged();
+    // The chat icon opened the chat that notifications announced.
+    void notifiedChatOpened();
+    // The phone icon was touched with missed calls announced.
+    void missedCallsSeen();
 
 private:
     struct Shown {
@@ -77,6 +83,7 @@ private:
     QString badgeFor(const AppEntry& app) const;
     void openPhone();
     void openChat();
+    void openNotifiedChat(const ChatHistory& chat);
     void openSettings();
     void reloadFromClock();
 
