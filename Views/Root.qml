@@ -49,17 +49,17 @@ Item {
         visible: root.main.darkModeCanvas
         color: Qt.rgba(0, 0, 0, 0.28)
     }
+    HomeScreenView {
+        homeScreen: root.homeScreen
+        topLimit: notificationArea.contentBottom
+        shown: root.main.AppButtonCanvas || root.homeScreen.showHomescreen
+    }
     LockScreenView {
         lockScreen: root.lockScreen
     }
     BigClockView {
         id: bigClockView
         bigClock: root.bigClock
-    }
-    HomeScreenView {
-        homeScreen: root.homeScreen
-        topLimit: notificationArea.contentBottom
-        shown: root.main.AppButtonCanvas || root.homeScreen.showHomescreen
     }
     NotificationArea {
         id: notificationArea
@@ -125,7 +125,8 @@ Item {
         objectName: "Dimmer"
         anchors.fill: parent
         color: Theme.mainBlack
-        opacity: 0.7 * (1 - root.background.brightness)
+        // The black screen is wholly black; any other brightness leaves the screen readable.
+        opacity: root.main.blackscreenIsOn ? 1 : 0.7 * (1 - root.background.brightness)
         visible: opacity > 0
     }
     // The empty battery is drawn at full strength whatever the brightness, as a phone shows it.

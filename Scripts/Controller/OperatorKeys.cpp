@@ -173,10 +173,8 @@ void OperatorKeys::nextMessage()
         return;
     }
     logs::message(QStringLiteral("Active Chat is: %1\nChat length: %2\nStarting Msg: %3\nAct startingMsg: %4")
-                      .arg(active->ContactName)
-                      .arg(active->history.size())
-                      .arg(active->startingMsg)
-                      .arg(window.actStartingMsg()));
+                      .arg(active->ContactName, QString::number(active->history.size()),
+                           QString::number(active->startingMsg), QString::number(window.actStartingMsg())));
     // The cursor counts the placeholder row that an "Empty Chat" opens with.
     const int last = int(active->history.size()) - (active->isEmpty ? 0 : 1);
     if (window.actStartingMsg() < last && main.msgNotification)
