@@ -127,7 +127,8 @@ bool MAIN::copyPictures(const QString& oldProfile)
         logs::message(QStringLiteral("BG Image is directory File"));
         const QString wallpaper = m_background->bgFileDirectoryString;
         if (QFile::exists(wallpaper))
-            copied = m_background->SetHomeScreenBackground(wallpaper, m_background->OrientationString) && copied;
+            copied =
+                m_background->SetHomeScreenBackground(wallpaper, m_background->OrientationString) && copied;
     }
     reloadPictures();
     return copied;

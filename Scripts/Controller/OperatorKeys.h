@@ -2,8 +2,8 @@
 // The operator's keys during a take: each press acts once, in the order of the key map, unless
 // a menu, the picture viewer or an edit is open.
 
-#include <QObject>
 #include "Scripts/Classes/ChatHistory.h"
+#include <QObject>
 
 #include <QSet>
 
