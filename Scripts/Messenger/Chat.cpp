@@ -1,5 +1,6 @@
 #include "Scripts/Messenger/Chat.h"
 
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
@@ -8,8 +9,9 @@
 
 Chat::Chat(ChatWindow::Peers peers, QObject* parent) : QObject(parent), m_peers(peers), m_window(peers) {}
 
-void Chat::attachPictures(const Pictures& pictures)
+void Chat::attachPictures(Pictures& pictures)
 {
+    m_pictures = &pictures;
     m_window.attachPictures(pictures);
     m_list.setPictures(&pictures);
 }
@@ -95,6 +97,26 @@ void Chat::DeleteChat(const QString& contactName)
     if (found == chats.end())
         return;
     const ChatHistoryPtr chat = *found;
+    if (m_pictures) {
+        for (const ChatMessage& msg : chat->history) {
+            if (msg.msgPicture.isEmpty())
+                continue;
+            if (msg.msgPicture.contains(QLatin1Char(','))) {
+                for (const QString& part : msg.msgPicture.split(QLatin1Char(','))) {
+                    m_pictures->DeleteMsgPicture(part);
+                    logs::message(QStringLiteral("Deleted Bundle Picture: ") + part);
+                }
+            } else {
+                m_pictures->DeleteMsgPicture(msg.msgPicture);
+                logs::message(QStringLiteral("Deleted Msg Picture: ") + msg.msgPicture);
+            }
+        }
+        if (!chat->profilePicturePath.isEmpty()) {
+            const QString path = chat->profilePicturePath;
+            m_pictures->DeleteChatProfilePicture(*chat);
+            logs::message(QStringLiteral("Deleted Contact Picture: ") + path);
+        }
+    }
     chats.erase(found);
     PhoneState& main = m_peers.main;
     if (contactName == main.active_chat) {
@@ -103,5 +125,6 @@ void Chat::DeleteChat(const QString& contactName)
         main.notify();
     }
     logs::message(QStringLiteral("Chat with ") + contactName + QStringLiteral(" was deleted!"));
-    emit chatDeleted(chat);
+    if (m_pictures)
+        m_pictures->ReloadPicturesToArray();
 }

@@ -25,7 +25,7 @@ public:
     explicit Chat(ChatWindow::Peers peers, QObject* parent = nullptr);
 
     ChatListModel* list() { return &m_list; }
-    void attachPictures(const Pictures& pictures);
+    void attachPictures(Pictures& pictures);
     ChatWindow* window() { return &m_window; }
 
     // Which of the messenger's views is up, as the screen switch sets them.
@@ -45,7 +45,7 @@ public:
     Q_INVOKABLE void ShowChatContactMenu(bool show, const QString& name);
     Q_INVOKABLE void askToHide(const QString& name);
     Q_INVOKABLE void answerHide(bool yes);
-    // Removes a chat from the store; the picture files go with it through the signal.
+    // Removes a chat from the store together with its picture files.
     void DeleteChat(const QString& contactName);
 
     QColor panelColor() const;
@@ -55,12 +55,12 @@ public:
 
 signals:
     void screensChanged();
-    void chatDeleted(const ChatHistoryPtr& chat);
 
 private:
     bool light() const;
 
     ChatWindow::Peers m_peers;
+    Pictures* m_pictures = nullptr;
     ChatWindow m_window;
     ChatListModel m_list;
 };

@@ -10,6 +10,7 @@
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/Navigation.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -175,4 +176,28 @@ TEST(ChatTake, APictureOpensTheViewerAndATapClosesIt)
     EXPECT_FALSE(phone.find(QStringLiteral("PictureViewPanel")));
     EXPECT_FALSE(phone.scene().main().isWriting);
     EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));
+}
+
+TEST(ChatTake, DeletingTheActiveChatRemovesItsPicturesAndActivatesTheNext)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    Pictures& pictures = phone.scene().pictures();
+    const auto name =
+        pictures.AddMsgPicture(QStringLiteral(":/images/samples/photo2.svg"), QStringLiteral("Mara"), 1);
+    ASSERT_TRUE(name);
+    auto& chats = phone.scene().store().gameData()->chats.ChatList->items;
+    chats.front()->history[1].msgPicture = *name;
+    chats.front()->history[1].style = QStringLiteral("picture");
+    const QString file = phone.path(QStringLiteral("Default/") + *name);
+    ASSERT_TRUE(QFile::exists(file));
+
+    phone.scene().chat().DeleteChat(QStringLiteral("Mara"));
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_EQ(phone.scene().main().active_chat, QStringLiteral("Jonas"));
+    phone.scene().chat().DeleteChat(QStringLiteral("Nobody")); // nothing happens
+    phone.scene().chat().DeleteChat(QStringLiteral("Jonas"));
+    EXPECT_TRUE(phone.scene().main().active_chat.isEmpty());
+    EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 0);
 }
