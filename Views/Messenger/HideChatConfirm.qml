@@ -19,6 +19,9 @@ Rectangle {
         height: question.implicitHeight + answers.height + Metrics.h(14)
         radius: Metrics.h(60)
         color: Theme.mainBlack80
+        // A fine edge, so that the card stands out from a dark list as well.
+        border.color: Qt.rgba(1, 1, 1, 0.16)
+        border.width: Math.max(1, Metrics.h(600))
         PhoneText {
             id: question
             objectName: "HeaderText"

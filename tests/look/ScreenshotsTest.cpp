@@ -5,6 +5,7 @@
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 
@@ -82,7 +83,59 @@ void prepareChats(PhoneDriver& phone)
     phone.scene().main().set(&MainFields::showMsgTime, true);
 }
 
+// A chat of pictures: one photo and a bundle of five.
+void preparePictures(PhoneDriver& phone)
+{
+    prepareChats(phone);
+    Pictures& pictures = phone.scene().pictures();
+    auto& mara = *phone.scene().store().gameData()->chats.ChatList->items.front();
+    ChatMessage photo = said("in", "picture", "");
+    photo.msgPicture =
+        pictures.AddMsgPicture(QStringLiteral(":/images/samples/photo0.svg"), mara.ContactName, 0)
+            .value_or(QString());
+    ChatMessage bundle = said("out", "pictureBundle", "");
+    QStringList names, turns;
+    for (const char* file : {"bundle0", "bundle1", "bundle2", "photo1", "photo2"}) {
+        names << pictures
+                     .AddMsgPicture(QStringLiteral(":/images/samples/%1.svg").arg(QLatin1String(file)),
+                                    mara.ContactName, 1)
+                     .value_or(QString());
+        turns << QStringLiteral("UP");
+    }
+    bundle.msgPicture = names.join(QLatin1Char(','));
+    bundle.msgPictureOrientation = turns.join(QLatin1Char(','));
+    mara.history = {said("in", "date", "Heute"), photo, said("out", "text", "Wie schön! 😍"), bundle};
+    mara.startingMsg = 3;
+    pictures.ReloadPicturesToArray();
+}
+
 const Shot shots[] = {
+    {"chat-pictures",
+     [](PhoneDriver& p) {
+         preparePictures(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+     }},
+    {"chat-viewer",
+     [](PhoneDriver& p) {
+         preparePictures(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+         p.tap(p.find(QStringLiteral("framelessPictureBubble")));
+     }},
+    {"chat-row-menu",
+     [](PhoneDriver& p) {
+         prepareChats(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.longPress(p.findText(QStringLiteral("Jonas")), 1000);
+     }},
+    {"chat-hide-confirm",
+     [](PhoneDriver& p) {
+         prepareChats(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.longPress(p.findText(QStringLiteral("Jonas")), 1000);
+         p.tap(p.find(QStringLiteral("DeleteBtn")));
+     }},
     {"chat-list",
      [](PhoneDriver& p) {
          prepareChats(p);
