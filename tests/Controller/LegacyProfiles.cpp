@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <csignal>
 
 namespace legacy {
 
@@ -85,20 +84,6 @@ bool LogLines::has(const QString& part) const
 {
     return std::any_of(m_lines.begin(), m_lines.end(),
                        [&](const QString& line) { return line.contains(part); });
-}
-
-FileSizeLimit::FileSizeLimit(rlim_t bytes)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_before);
-    rlimit limit = m_before;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    setrlimit(RLIMIT_FSIZE, &m_before);
 }
 
 } // namespace legacy

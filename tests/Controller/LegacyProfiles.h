@@ -6,11 +6,10 @@
 
 #include "Scripts/DataPersistance/Data/GameData.h"
 #include "platform/Log.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QObject>
 #include <QStringList>
-
-#include <sys/resource.h>
 
 class Preferences;
 
@@ -42,14 +41,6 @@ private:
     QStringList m_lines;
 };
 
-// Lowers the largest file this process may write, as a full disk would; writes past it fail.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-
-private:
-    rlimit m_before{};
-};
+using testing_support::FileSizeLimit;
 
 } // namespace legacy

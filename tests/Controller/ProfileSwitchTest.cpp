@@ -1,5 +1,6 @@
 // Creating and switching profiles through the controller, on the real scene.
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
@@ -9,26 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace testing_support;
-
-namespace {
-// Lowers the largest file this process may write, as a full disk would; writes past it fail.
-struct FileSizeLimit {
-    rlimit before{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit limit = before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-};
-} // namespace
 using Result = MAIN::NewProfileResult;
 
 TEST(ProfileSwitch, NewProfileFromTheDefaultsOrFromTheDataInMemory)

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/WarningGuard.h"
 
@@ -21,9 +22,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace picture_tests {
 
@@ -100,19 +98,7 @@ inline QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Lowers the largest file this process may write, as a full disk would; writes past it fail.
-struct FileSizeLimit {
-    rlimit before{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit limit = before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-};
+using testing_support::FileSizeLimit;
 
 class PicturesTest : public ::testing::Test {
 protected:
