@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-
 namespace legacy {
 
 ChatMessage text(const QString& text, const QString& msgTime, const QString& timeColor)
