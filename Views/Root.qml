@@ -103,6 +103,14 @@ Item {
             greenScreen: root.greenScreen
         }
     }
+    // Under the status bar, which the operator adjusts on it.
+    Loader {
+        anchors.fill: parent
+        active: root.main.CameraAdjustmentCanvas
+        sourceComponent: FrontCameraAdjustmentView {
+            adjustment: root.cameraAdjustment
+        }
+    }
     StatusBarView {
         statusBar: root.statusBar
     }
@@ -110,13 +118,6 @@ Item {
         navigation: root.navigation
         skins: root.skins
         overWallpaper: root.background.wallpaperVisible
-    }
-    Loader {
-        anchors.fill: parent
-        active: root.main.CameraAdjustmentCanvas
-        sourceComponent: FrontCameraAdjustmentView {
-            adjustment: root.cameraAdjustment
-        }
     }
 
     // The screen's brightness, drawn as a dimming layer; the brightness panel stays above it, so

@@ -76,6 +76,7 @@ public:
     LockScreen& lockScreen() const { return *m_lockScreen; }
     GreenScreen& greenScreen() const { return *m_greenScreen; }
     HomeScreen& homeScreen() const { return *m_homeScreen; }
+    FrontCameraAdjustment& cameraAdjustment() const { return *m_cameraAdjustment; }
     Notification& notification() const { return *m_notification; }
     Vibration& vibration() const { return *m_vibration; }
     Chat& chat() const { return *m_chat; }

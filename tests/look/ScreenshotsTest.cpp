@@ -8,6 +8,7 @@
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Shell/FrontCameraAdjustment.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -110,6 +111,7 @@ void preparePictures(PhoneDriver& phone)
 }
 
 const Shot shots[] = {
+    {"camera-adjustment", [](PhoneDriver& p) { p.scene().cameraAdjustment().open(); }},
     {"chat-pictures",
      [](PhoneDriver& p) {
          preparePictures(p);
