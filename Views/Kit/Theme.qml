@@ -16,7 +16,7 @@ QtObject {
     readonly property color mainRed: "#ff3b30"
     readonly property color invisibleColor: "transparent"
     readonly property color mainGrey: "#8e8e93"
-    readonly property color dateBubbleColor: Qt.rgba(0.12, 0.13, 0.15, 0.72)
+    readonly property color dateBubbleColor: Qt.rgba(0.12, 0.13, 0.15, 0.9)
     readonly property color mainBright_TimeText: Qt.rgba(1, 1, 1, 0.72)
     readonly property color mainDark_TimeText: Qt.rgba(0, 0, 0, 0.5)
 

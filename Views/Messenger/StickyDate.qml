@@ -8,12 +8,24 @@ Rectangle {
     required property ListView list
     required property ChatRows rows
     // The row at the top edge of the view (newest-first rows: the highest index in view).
-    readonly property int topRow: list.indexAt(list.width / 2, list.contentY + 2)
+    // Looked up again whenever the list scrolls or lays its rows out anew.
+    readonly property int topRow: rowAtTop(list.contentY, list.contentHeight, list.count)
+
+    // The row at the top edge, looking a little further down where the edge falls between two.
+    function rowAtTop(top: real, laidOut: real, rowCount: int): int {
+        for (let dy = 1; dy < Metrics.h(40); dy += 4) {
+            const row = list.indexAt(list.width / 2, top + dy);
+            if (row >= 0)
+                return row;
+        }
+        return -1;
+    }
     readonly property string date: topRow >= 0 ? rows.dateAbove(topRow) : ""
     readonly property bool ownRowInView: {
         const item = list.itemAtIndex(topRow);
         return item !== null && item.isDate === true && item.y + item.height > list.contentY;
     }
+    objectName: "StickyDate"
     visible: date !== "" && list.contentHeight > list.height && !ownRowInView
     width: Metrics.w(2)
     height: Metrics.h(14)

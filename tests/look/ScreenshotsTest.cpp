@@ -110,7 +110,28 @@ void preparePictures(PhoneDriver& phone)
     pictures.ReloadPicturesToArray();
 }
 
+// A long chat: two days of short messages, opened at its end.
+void prepareLongChat(PhoneDriver& phone)
+{
+    prepareChats(phone);
+    auto& mara = *phone.scene().store().gameData()->chats.ChatList->items.front();
+    mara.history.clear();
+    for (int day = 0; day < 2; ++day) {
+        mara.history.push_back(said("in", "date", day == 0 ? "Montag" : "Gestern"));
+        for (int i = 0; i < 14; ++i)
+            mara.history.push_back(
+                said(i % 3 == 0 ? "out" : "in", "text", i % 2 ? "Okay, passt." : "Und dann?"));
+    }
+    mara.startingMsg = int(mara.history.size()) - 1;
+}
+
 const Shot shots[] = {
+    {"chat-long",
+     [](PhoneDriver& p) {
+         prepareLongChat(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+     }},
     {"camera-adjustment", [](PhoneDriver& p) { p.scene().cameraAdjustment().open(); }},
     {"chat-pictures",
      [](PhoneDriver& p) {
