@@ -201,3 +201,21 @@ TEST(ChatTake, DeletingTheActiveChatRemovesItsPicturesAndActivatesTheNext)
     EXPECT_TRUE(phone.scene().main().active_chat.isEmpty());
     EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 0);
 }
+
+TEST(ChatTake, TheDateOfRowsAboveTheViewIsPinnedUnderTheHeader)
+{
+    PhoneDriver phone;
+    auto chat = std::make_shared<ChatHistory>();
+    chat->ContactName = QStringLiteral("Mara");
+    for (const char* day : {"Montag", "Gestern"}) {
+        chat->history.push_back(message("in", "date", day));
+        for (int i = 0; i < 14; ++i)
+            chat->history.push_back(message(i % 3 ? "in" : "out", "text", "Und dann?"));
+    }
+    chat->startingMsg = int(chat->history.size()) - 1;
+    phone.scene().store().gameData()->chats.ChatList->items = {chat};
+    openMara(phone);
+    QQuickItem* pin = phone.find(QStringLiteral("StickyDate"));
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->property("date").toString(), QStringLiteral("Gestern"));
+}
