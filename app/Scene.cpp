@@ -14,6 +14,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Home/Notification.h"
+#include "Scripts/Menu/MainMenu.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
 #include "Scripts/Shell/BackgroundHandler.h"
@@ -35,6 +36,7 @@
 #include "platform/Screen.h"
 #include "platform/Vibration.h"
 
+#include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -84,6 +86,7 @@ void Scene::build()
     buildShell();
     buildData();
     buildPictures();
+    buildMenu();
 
     for (IDataPersistance* owner :
          std::initializer_list<IDataPersistance*>{m_main.get(), m_skinHandler.get(), m_background.get(),
@@ -162,6 +165,34 @@ void Scene::buildPictures()
             [this] { m_tooltip->Show(QStringLiteral("Bild konnte nicht geladen werden!"), false); });
 }
 
+// The operator menu edits what the others own; it reaches the controller's profile switches and
+// the program's reload through the actions given here.
+void Scene::buildMenu()
+{
+    MAIN& main = *m_main;
+    MainMenu::Actions actions;
+    actions.loadProfile = [&main](const QString& id) { main.LoadProfileSettings(id); };
+    actions.createProfile = [&main](const QString& name, bool keepData, const QString& old) {
+        return ProfileSection::NewProfile(int(main.CreateNewProfile(name, keepData, old)));
+    };
+    actions.updateColors = [&main] { main.UpdateColors(); };
+    actions.reloadScene = [this] { emit reloadRequested(); };
+    actions.openPage = m_devices.openPage ? m_devices.openPage : [](const QUrl& page) {
+        QDesktopServices::openUrl(page);
+    };
+    MainMenu::Config config;
+    config.screenSize = m_config.screenSize;
+    config.version = QStringLiteral(KESTRUNE_VERSION);
+    config.siteUrl = m_config.settings.siteUrl;
+    config.sensorAvailable = false; // no proximity sensor is served on this platform
+    config.refreshRate = m_screen->refreshRate();
+    m_mainMenu = std::make_unique<MainMenu>(
+        MainMenu::Peers{main, main, *m_store, *m_preferences, *m_tooltip, *m_sTBar, *m_homeScreen, *m_notification,
+                        *m_navigation, *m_pictures, *m_skinHandler, *m_background, *m_preMessages, *m_chat,
+                        *m_logSaver, *m_nameList, *m_cameraAdjustment, *m_devices.gallery},
+        std::move(actions), config);
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
@@ -176,6 +207,7 @@ void Scene::startAll()
     m_sTBar->Initialize();
     m_homeScreen->createAppButtons(QStringLiteral("silent"));
     m_internalKeyboard->start();
+    m_mainMenu->start();
     m_main->start();
 }
 
@@ -209,6 +241,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("chat"), QVariant::fromValue(m_chat.get())},
         {QStringLiteral("keyboard"), QVariant::fromValue(m_internalKeyboard.get())},
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
+        {QStringLiteral("menu"), QVariant::fromValue(m_mainMenu.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 #include <memory>
 
@@ -43,6 +46,7 @@ class DataUpdater;
 class Pictures;
 class Gallery;
 class InternalKeyboard;
+class MainMenu;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -58,6 +62,8 @@ public:
         Log& log;
         // The picture gallery; without one the scene opens the platform's file dialog.
         Gallery* gallery = nullptr;
+        // The system browser; without one the platform's opens the page.
+        std::function<void(const QUrl&)> openPage{};
     };
 
     Scene(Config config, Devices devices, QQmlEngine& engine, QQuickItem* parentItem);
@@ -86,12 +92,19 @@ public:
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
     Pictures& pictures() const { return *m_pictures; }
     Gallery& gallery() const { return *m_devices.gallery; }
+    MainMenu& mainMenu() const { return *m_mainMenu; }
+    Screen& screen() const { return *m_screen; }
+
+signals:
+    // The frame rate changed: the phone is to be loaded anew, once this scene's handlers are done.
+    void reloadRequested();
 
 private:
     void build();
     void buildShell();
     void buildData();
     void buildPictures();
+    void buildMenu();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -127,5 +140,6 @@ private:
     std::unique_ptr<DataUpdater> m_dataUpdater;
     std::unique_ptr<Gallery> m_desktopGallery;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<MainMenu> m_mainMenu;
     QQuickItem* m_root = nullptr;
 };

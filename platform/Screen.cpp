@@ -1,5 +1,8 @@
 #include "platform/Screen.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 // A desktop window has no sleep of its own to hold off, and it draws at the display's pace;
@@ -14,4 +17,10 @@ void Screen::setTargetFrameRate(int framesPerSecond)
 void Screen::setBrightness(double value)
 {
     m_brightness = std::clamp(value, 0.0, 1.0);
+}
+
+double Screen::refreshRate() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->refreshRate() : 60.0;
 }

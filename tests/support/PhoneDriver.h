@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -43,6 +44,10 @@ public:
     ManualClock& clock() { return m_clock; }
     StandInGallery& gallery() { return m_gallery; }
     Log& log() { return m_log; }
+    // The pages the phone asked the system browser to open.
+    const QList<QUrl>& openedPages() const { return m_openedPages; }
+    // The scenes made so far: the first start and every restart or reload.
+    int scenesMade() const { return m_scenesMade; }
     QQuickWindow& window();
     QString dataDir() const { return m_dir.path(); }
     QString path(const QString& inDataDir) const { return m_dir.filePath(inDataDir); }
@@ -95,6 +100,8 @@ private:
     std::unique_ptr<PhoneWindow> m_window;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<Scene> m_scene;
+    QList<QUrl> m_openedPages;
+    int m_scenesMade = 0;
 };
 
 } // namespace testing_support

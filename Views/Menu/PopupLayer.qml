@@ -1,0 +1,93 @@
+import QtQuick
+import Kestrune
+
+// The popup panel: a dimmed backdrop that takes every touch, and the popups stacked on it, the
+// newest on top.
+Item {
+    id: layer
+    required property PopupHost host
+    required property MAIN main
+
+    objectName: "PopupPanel"
+    visible: host.shown
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.55)
+    }
+    MouseArea {
+        anchors.fill: parent
+    }
+    Repeater {
+        model: layer.host
+        Loader {
+            id: popup
+            required property int index
+            required property string type
+            required property string title
+            required property string text
+            required property QtObject logic
+            anchors.fill: parent
+            sourceComponent: {
+                switch (type) {
+                case "YNPopup":
+                    return yesNo
+                case "AppPicker":
+                    return appPicker
+                case "BGImagePicker":
+                    return bgPicker
+                case "addCustomColor":
+                    return customColor
+                default:
+                    return null
+                }
+            }
+            // Each covers the ones below it.
+            Rectangle {
+                anchors.fill: parent
+                visible: popup.index > 0
+                z: -1
+                color: Qt.rgba(0, 0, 0, 0.3)
+                MouseArea {
+                    anchors.fill: parent
+                }
+            }
+            Component {
+                id: yesNo
+                YesNoPopup {
+                    title: popup.title
+                    text: popup.text
+                    onYes: layer.host.yes(popup.index)
+                    onNo: layer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: appPicker
+                AppPickerView {
+                    title: popup.title
+                    picker: popup.logic as AppPickerPopup
+                    onYes: layer.host.yes(popup.index)
+                    onNo: layer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: bgPicker
+                BGImagePickerView {
+                    title: popup.title
+                    picker: popup.logic as BGImagePickerPopup
+                    onYes: layer.host.yes(popup.index)
+                    onNo: layer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: customColor
+                CustomColorView {
+                    title: popup.title
+                    popupLogic: popup.logic as CustomColorPopup
+                    onYes: layer.host.yes(popup.index)
+                    onNo: layer.host.no(popup.index)
+                }
+            }
+        }
+    }
+}
