@@ -177,9 +177,8 @@ void Scene::buildMenu()
     };
     actions.updateColors = [&main] { main.UpdateColors(); };
     actions.reloadScene = [this] { emit reloadRequested(); };
-    actions.openPage = m_devices.openPage ? m_devices.openPage : [](const QUrl& page) {
-        QDesktopServices::openUrl(page);
-    };
+    actions.openPage =
+        m_devices.openPage ? m_devices.openPage : [](const QUrl& page) { QDesktopServices::openUrl(page); };
     MainMenu::Config config;
     config.screenSize = m_config.screenSize;
     config.version = QStringLiteral(KESTRUNE_VERSION);
@@ -187,9 +186,10 @@ void Scene::buildMenu()
     config.sensorAvailable = false; // no proximity sensor is served on this platform
     config.refreshRate = m_screen->refreshRate();
     m_mainMenu = std::make_unique<MainMenu>(
-        MainMenu::Peers{main, main, *m_store, *m_preferences, *m_tooltip, *m_sTBar, *m_homeScreen, *m_notification,
-                        *m_navigation, *m_pictures, *m_skinHandler, *m_background, *m_preMessages, *m_chat,
-                        *m_logSaver, *m_nameList, *m_cameraAdjustment, *m_devices.gallery},
+        MainMenu::Peers{main, main, *m_store, *m_preferences, *m_tooltip, *m_sTBar, *m_homeScreen,
+                        *m_notification, *m_navigation, *m_pictures, *m_skinHandler, *m_background,
+                        *m_preMessages, *m_chat, *m_logSaver, *m_nameList, *m_cameraAdjustment,
+                        *m_devices.gallery},
         std::move(actions), config);
 }
 

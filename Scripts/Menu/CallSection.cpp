@@ -23,7 +23,8 @@ void CallSection::start()
 QString CallSection::waitLabelFor(double wait)
 {
     if (wait < manualWait)
-        return QStringLiteral("Zeit bis Annahme: ") + QString::number(wait, 'f', 0) + QStringLiteral(" sekunden");
+        return QStringLiteral("Zeit bis Annahme: ") + QString::number(wait, 'f', 0) +
+               QStringLiteral(" sekunden");
     return QStringLiteral("Zeit bis Annahme: Manuell (V)");
 }
 
@@ -109,5 +110,6 @@ QString CallSection::generateRandomNumber(const NameList& names)
 
 void CallSection::setWait(double seconds)
 {
-    m_peers.main.set(&MainFields::outgoingAnswerWait, std::nearbyint(std::clamp(seconds, 1.0, double(manualWait))));
+    m_peers.main.set(&MainFields::outgoingAnswerWait,
+                     std::nearbyint(std::clamp(seconds, 1.0, double(manualWait))));
 }

@@ -37,8 +37,8 @@ QString DesignSection::frequencyText() const
 void DesignSection::openPresets()
 {
     m_peers.popups.ShowPopup(
-        QStringLiteral("BGImagePicker"), QStringLiteral("Hintergrundbild"), {}, [this] { SetNewBGFromPresets(); },
-        [this] { m_peers.popups.PopupCancel(); });
+        QStringLiteral("BGImagePicker"), QStringLiteral("Hintergrundbild"), {},
+        [this] { SetNewBGFromPresets(); }, [this] { m_peers.popups.PopupCancel(); });
 }
 
 void DesignSection::SetNewBGFromPresets()

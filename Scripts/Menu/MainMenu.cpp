@@ -15,10 +15,12 @@
 #include "Scripts/templates/CustomColorPopup.h"
 
 const QStringList MainMenu::panelNames = {
-    QStringLiteral("mainPanel"),    QStringLiteral("callPanel"),           QStringLiteral("infoPanel"),
-    QStringLiteral("statusPanel"),  QStringLiteral("ProfilePanel"),        QStringLiteral("ProfilePanel_create"),
-    QStringLiteral("ProfilePanel_load"), QStringLiteral("DesignPanel"),    QStringLiteral("ContactPanel"),
-    QStringLiteral("ChatPanel"),    QStringLiteral("EditChatPanel"),       QStringLiteral("AllChatPanel"),
+    QStringLiteral("mainPanel"),         QStringLiteral("callPanel"),
+    QStringLiteral("infoPanel"),         QStringLiteral("statusPanel"),
+    QStringLiteral("ProfilePanel"),      QStringLiteral("ProfilePanel_create"),
+    QStringLiteral("ProfilePanel_load"), QStringLiteral("DesignPanel"),
+    QStringLiteral("ContactPanel"),      QStringLiteral("ChatPanel"),
+    QStringLiteral("EditChatPanel"),     QStringLiteral("AllChatPanel"),
     QStringLiteral("ActionsPanel")};
 
 namespace {
@@ -48,13 +50,10 @@ const char* const hiddenByMain[] = {"callPanel",    "infoPanel",   "statusPanel"
 } // namespace
 
 MainMenu::MainMenu(Peers peers, Actions actions, Config config, QObject* parent)
-    : QObject(parent),
-      m_peers(peers),
-      m_actions(std::move(actions)),
-      m_config(std::move(config)),
+    : QObject(parent), m_peers(peers), m_actions(std::move(actions)), m_config(std::move(config)),
       m_metrics(MenuMetrics::forScreen(m_config.screenSize.width(), m_config.screenSize.height())),
-      m_status(peers.main),
-      m_call({peers.main, peers.pictures, peers.nameList, peers.gallery, peers.tooltip}, m_config.sensorAvailable),
+      m_status(peers.main), m_call({peers.main, peers.pictures, peers.nameList, peers.gallery, peers.tooltip},
+                                   m_config.sensorAvailable),
       m_design({peers.main, peers.skinHandler, peers.background, peers.store, peers.tooltip, m_popups,
                 peers.cameraAdjustment, peers.gallery},
                m_config.refreshRate, m_actions.reloadScene),
@@ -82,8 +81,8 @@ MenuPopup* MainMenu::makePopup(const QString& type, QObject* parent)
     if (type == QLatin1String("BGImagePicker"))
         return new BGImagePickerPopup(m_peers.background, parent);
     if (type == QLatin1String("addCustomColor"))
-        return new CustomColorPopup({m_peers.main, m_actions.updateColors, [this] { m_popups.PopupCancel(); }},
-                                    parent);
+        return new CustomColorPopup(
+            {m_peers.main, m_actions.updateColors, [this] { m_popups.PopupCancel(); }}, parent);
     return nullptr;
 }
 

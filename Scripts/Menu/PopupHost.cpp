@@ -1,8 +1,8 @@
 #include "Scripts/Menu/PopupHost.h"
 
 const QStringList PopupHost::types = {
-    QStringLiteral("YNPopup"),        QStringLiteral("BGImagePicker"), QStringLiteral("AppPicker"),
-    QStringLiteral("newContact"),     QStringLiteral("newContacts"),   QStringLiteral("newLastCalls"),
+    QStringLiteral("YNPopup"),        QStringLiteral("BGImagePicker"),  QStringLiteral("AppPicker"),
+    QStringLiteral("newContact"),     QStringLiteral("newContacts"),    QStringLiteral("newLastCalls"),
     QStringLiteral("newChatContact"), QStringLiteral("addCustomColor"), QStringLiteral("newChats"),
     QStringLiteral("editMsg"),        QStringLiteral("EmojiPicker")};
 

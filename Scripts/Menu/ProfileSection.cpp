@@ -137,8 +137,9 @@ void ProfileSection::askDelete()
     m_actProfile = current();
     emit changed();
     m_peers.popups.ShowPopup(
-        QStringLiteral("YNPopup"), QStringLiteral("Profil Löschen?"), m_actProfile + QStringLiteral(" löschen?"),
-        [this] { DeleteProfile(); }, [this] { m_peers.popups.PopupCancel(); });
+        QStringLiteral("YNPopup"), QStringLiteral("Profil Löschen?"),
+        m_actProfile + QStringLiteral(" löschen?"), [this] { DeleteProfile(); },
+        [this] { m_peers.popups.PopupCancel(); });
 }
 
 // "Default" is selected and loaded after a delete, and everything is rebuilt as after a load.
@@ -150,7 +151,8 @@ void ProfileSection::DeleteProfile()
     m_peers.popups.PopupCancel();
     MainMenu& menu = m_peers.menu;
     menu.ShowMenu(QStringLiteral("MainMenu"), true);
-    menu.SaveAndExit(deleted ? QStringLiteral("Profil gelöscht: ") + gone + QStringLiteral(" \nAktives Profil: Default")
+    menu.SaveAndExit(deleted ? QStringLiteral("Profil gelöscht: ") + gone +
+                                   QStringLiteral(" \nAktives Profil: Default")
                              : QStringLiteral("Löschen fehlgeschlagen!"));
     menu.updateAllSettings();
 }

@@ -47,8 +47,8 @@ public:
     }
     QHash<int, QByteArray> roleNames() const override
     {
-        return {{NameRole, "name"}, {LabelRole, "label"}, {OnRole, "on"},
-                {GlyphRole, "glyph"}, {TopRole, "top"},    {BottomRole, "bottom"}};
+        return {{NameRole, "name"},   {LabelRole, "label"}, {OnRole, "on"},
+                {GlyphRole, "glyph"}, {TopRole, "top"},     {BottomRole, "bottom"}};
     }
 
 private:

@@ -27,7 +27,10 @@ public:
         }
         return {};
     }
-    QHash<int, QByteArray> roleNames() const override { return {{SourceRole, "source"}, {AspectRole, "aspect"}}; }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{SourceRole, "source"}, {AspectRole, "aspect"}};
+    }
 };
 } // namespace
 

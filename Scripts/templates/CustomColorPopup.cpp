@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-CustomColorPopup::CustomColorPopup(Peers peers, QObject* parent) : MenuPopup(parent), m_peers(std::move(peers)) {}
+CustomColorPopup::CustomColorPopup(Peers peers, QObject* parent)
+    : MenuPopup(parent), m_peers(std::move(peers))
+{
+}
 
 void CustomColorPopup::UpdateSlider(int channel, double value)
 {

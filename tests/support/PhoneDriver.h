@@ -14,8 +14,8 @@
 #include <QPointF>
 #include <QSize>
 #include <QStringList>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 #include <map>
