@@ -16,6 +16,7 @@
 #include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/BrightnessControl.h"
@@ -84,10 +85,11 @@ void Scene::build()
     buildShell();
     buildData();
     buildPictures();
+    buildContacts();
 
-    for (IDataPersistance* owner :
-         std::initializer_list<IDataPersistance*>{m_main.get(), m_skinHandler.get(), m_background.get(),
-                                                  m_sTBar.get(), m_preMessages.get(), m_pictures.get()})
+    for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
+             m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get(),
+             m_pictures.get(), m_contactBook.get()})
         m_store->addOwner(owner);
 }
 
@@ -162,6 +164,15 @@ void Scene::buildPictures()
             [this] { m_tooltip->Show(QStringLiteral("Bild konnte nicht geladen werden!"), false); });
 }
 
+// The contact book, with the screen switch that shows it on its own.
+void Scene::buildContacts()
+{
+    m_contactBook = std::make_unique<ContactBook>(
+        ContactBook::Peers{*m_main, *m_main, *m_navigation, *m_store, *m_pictures, *m_nameList,
+                           *m_preMessages, *m_tooltip, *m_devices.gallery, m_devices.clock});
+    m_main->attach(*m_contactBook);
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
@@ -169,6 +180,7 @@ void Scene::startAll()
     m_store->start();
     m_pictures->start();
     m_nameList->MakeList();
+    m_contactBook->start();
     m_skinHandler->ChangeSkin(m_skinHandler->activeSkin());
     m_screen->setTargetFrameRate(m_main->framerate);
     m_background->UpdateBlur();
@@ -209,6 +221,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("chat"), QVariant::fromValue(m_chat.get())},
         {QStringLiteral("keyboard"), QVariant::fromValue(m_internalKeyboard.get())},
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
+        {QStringLiteral("contactBook"), QVariant::fromValue(m_contactBook.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

@@ -43,6 +43,7 @@ class DataUpdater;
 class Pictures;
 class Gallery;
 class InternalKeyboard;
+class ContactBook;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -86,12 +87,14 @@ public:
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
     Pictures& pictures() const { return *m_pictures; }
     Gallery& gallery() const { return *m_devices.gallery; }
+    ContactBook& contactBook() const { return *m_contactBook; }
 
 private:
     void build();
     void buildShell();
     void buildData();
     void buildPictures();
+    void buildContacts();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -127,5 +130,6 @@ private:
     std::unique_ptr<DataUpdater> m_dataUpdater;
     std::unique_ptr<Gallery> m_desktopGallery;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<ContactBook> m_contactBook;
     QQuickItem* m_root = nullptr;
 };

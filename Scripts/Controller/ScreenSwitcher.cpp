@@ -5,6 +5,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/GreenScreen.h"
@@ -64,6 +65,24 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         alarm();
     else if (name == QLatin1String("Brightness"))
         main.set(&PhoneState::BrightnessCanvas, show);
+    else if (name == QLatin1String("ContactBook"))
+        contactBook(show);
+}
+
+// The contact book on its own, outside the phone app.
+void ScreenSwitcher::contactBook(bool show)
+{
+    if (!m_contactBook)
+        return;
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("ContactBook"));
+        m_contactBook->DoContactBook();
+    } else {
+        m_contactBook->UndoContactBook();
+    }
+    m_p.sTBar.showStatusbar(show);
+    navigationBar(show);
+    m_contactBook->setShowContactBook(show);
 }
 
 void ScreenSwitcher::homeScreen(bool show)
