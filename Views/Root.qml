@@ -25,6 +25,7 @@ Item {
     required property Chat chat
     required property InternalKeyboard keyboard
     required property Gallery gallery
+    required property ContactBook contactBook
     required property MainMenu menu
 
     width: parent ? parent.width : 1080
@@ -87,6 +88,14 @@ Item {
             keyboard: root.keyboard
             main: root.main
             clock: root.clock
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.contactBook.showContactBook
+        sourceComponent: ContactBookScreen {
+            contactBook: root.contactBook
+            skins: root.skins
         }
     }
     // Screens that are seldom shown are made when they are first needed.

@@ -17,6 +17,7 @@
 #include "Scripts/Menu/MainMenu.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/BrightnessControl.h"
@@ -86,11 +87,12 @@ void Scene::build()
     buildShell();
     buildData();
     buildPictures();
+    buildContacts();
     buildMenu();
 
-    for (IDataPersistance* owner :
-         std::initializer_list<IDataPersistance*>{m_main.get(), m_skinHandler.get(), m_background.get(),
-                                                  m_sTBar.get(), m_preMessages.get(), m_pictures.get()})
+    for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
+             m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get(),
+             m_pictures.get(), m_contactBook.get()})
         m_store->addOwner(owner);
 }
 
@@ -165,6 +167,15 @@ void Scene::buildPictures()
             [this] { m_tooltip->Show(QStringLiteral("Bild konnte nicht geladen werden!"), false); });
 }
 
+// The contact book, with the screen switch that shows it on its own.
+void Scene::buildContacts()
+{
+    m_contactBook = std::make_unique<ContactBook>(
+        ContactBook::Peers{*m_main, *m_main, *m_navigation, *m_store, *m_pictures, *m_nameList,
+                           *m_preMessages, *m_tooltip, *m_devices.gallery, m_devices.clock});
+    m_main->attach(*m_contactBook);
+}
+
 // The operator menu edits what the others own; it reaches the controller's profile switches and
 // the program's reload through the actions given here.
 void Scene::buildMenu()
@@ -200,6 +211,7 @@ void Scene::startAll()
     m_store->start();
     m_pictures->start();
     m_nameList->MakeList();
+    m_contactBook->start();
     m_skinHandler->ChangeSkin(m_skinHandler->activeSkin());
     m_screen->setTargetFrameRate(m_main->framerate);
     m_background->UpdateBlur();
@@ -241,6 +253,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("chat"), QVariant::fromValue(m_chat.get())},
         {QStringLiteral("keyboard"), QVariant::fromValue(m_internalKeyboard.get())},
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
+        {QStringLiteral("contactBook"), QVariant::fromValue(m_contactBook.get())},
         {QStringLiteral("menu"), QVariant::fromValue(m_mainMenu.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;

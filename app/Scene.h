@@ -46,6 +46,7 @@ class DataUpdater;
 class Pictures;
 class Gallery;
 class InternalKeyboard;
+class ContactBook;
 class MainMenu;
 
 class Scene : public QObject {
@@ -92,6 +93,7 @@ public:
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
     Pictures& pictures() const { return *m_pictures; }
     Gallery& gallery() const { return *m_devices.gallery; }
+    ContactBook& contactBook() const { return *m_contactBook; }
     MainMenu& mainMenu() const { return *m_mainMenu; }
     Screen& screen() const { return *m_screen; }
 
@@ -104,6 +106,7 @@ private:
     void buildShell();
     void buildData();
     void buildPictures();
+    void buildContacts();
     void buildMenu();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<DataUpdater> m_dataUpdater;
     std::unique_ptr<Gallery> m_desktopGallery;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<ContactBook> m_contactBook;
     std::unique_ptr<MainMenu> m_mainMenu;
     QQuickItem* m_root = nullptr;
 };

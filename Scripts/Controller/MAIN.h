@@ -14,6 +14,7 @@
 class BackgroundHandler;
 class BigClock;
 class Chat;
+class ContactBook;
 class HomeScreen;
 class Pictures;
 class Clock;
@@ -42,6 +43,7 @@ public:
     // The screens that the controller switches, made after it since they need it themselves.
     void attach(ScreenSwitcher::Peers screens);
     void attach(Pictures& pictures) { m_pictures = &pictures; }
+    void attach(ContactBook& contactBook);
     // Runs after every other component has started.
     void start();
 

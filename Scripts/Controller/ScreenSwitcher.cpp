@@ -5,12 +5,15 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/GreenScreen.h"
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/STBar.h"
+
+#include <utility>
 
 namespace {
 const QString Home = QStringLiteral("HomeScreen");
@@ -64,6 +67,24 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         alarm();
     else if (name == QLatin1String("Brightness"))
         main.set(&PhoneState::BrightnessCanvas, show);
+    else if (name == QLatin1String("ContactBook"))
+        contactBook(show);
+}
+
+// The contact book on its own, outside the phone app.
+void ScreenSwitcher::contactBook(bool show)
+{
+    if (!m_contactBook)
+        return;
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("ContactBook"));
+        m_contactBook->DoContactBook();
+    } else {
+        m_contactBook->UndoContactBook();
+    }
+    m_p.sTBar.showStatusbar(show);
+    navigationBar(show);
+    m_contactBook->setShowContactBook(show);
 }
 
 void ScreenSwitcher::homeScreen(bool show)
@@ -130,6 +151,7 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         chat.screensSet();
         return;
     }
+    m_chatCovered = false;
     window.clearHistory(true);
     if (KeyboardControl* keyboard = window.keyboard()) {
         if (keyboard->isActive())
@@ -146,6 +168,31 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
             window.setActStartingMsg(stored->startingMsg);
             break;
         }
+}
+
+// The black screen and the alarm cover an open chat window rather than close it: when they end,
+// the take goes on with what it had revealed and sent. Any other screen is hidden and shown.
+void ScreenSwitcher::coverCurrent(bool cover)
+{
+    ChatWindow& window = *m_p.chat.window();
+    if (cover && current() == QLatin1String("Chatwindow") && window.shown()) {
+        m_chatCovered = true;
+        window.setShown(false);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(false);
+        return;
+    }
+    if (cover) {
+        m_p.self.ShowMenu(current(), false);
+        return;
+    }
+    const bool uncover = std::exchange(m_chatCovered, false) && current() == QLatin1String("Chatwindow");
+    m_p.self.ShowMenu(current(), true);
+    if (uncover) {
+        window.setShown(true);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(true);
+    }
 }
 
 void ScreenSwitcher::lockScreen(bool show, bool pinStage)
@@ -179,7 +226,7 @@ void ScreenSwitcher::blackScreen(bool show)
     PhoneState& main = m_p.main;
     BackgroundHandler& background = m_p.backgroundHandler;
     if (show) {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         if (!darkened())
             background.startBrightness = background.brightness();
         m_blanked = true;
@@ -191,7 +238,7 @@ void ScreenSwitcher::blackScreen(bool show)
     } else {
         m_blanked = false;
         background.setBrightness(background.startBrightness);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
         main.set(&PhoneState::blackscreenIsOn, false);
         if (main.lockscreenIsOn)
             m_p.self.ShowMenu(m_p.lockScreen.unlockSlider() ? QStringLiteral("Lockscreen")
@@ -223,9 +270,9 @@ void ScreenSwitcher::alarm()
     PhoneState& main = m_p.main;
     if (main.AlarmCanvas) {
         main.set(&PhoneState::AlarmCanvas, false);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
     } else {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         main.set(&PhoneState::AlarmCanvas, true);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);

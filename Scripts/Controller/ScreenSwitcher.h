@@ -8,6 +8,7 @@
 
 class BackgroundHandler;
 class Chat;
+class ContactBook;
 class DataPersistanceManager;
 class BigClock;
 class GreenScreen;
@@ -36,6 +37,8 @@ public:
     explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
 
     void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history);
+    // The contact book is made after the picture store, which comes after the screens.
+    void attach(ContactBook& contactBook) { m_contactBook = &contactBook; }
 
 private:
     void homeScreen(bool show);
@@ -46,10 +49,14 @@ private:
     void batteryDead();
     void alarm();
     void navigationBar(bool show);
+    void coverCurrent(bool cover);
+    void contactBook(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.
     bool darkened() const;
 
     Peers m_p;
+    ContactBook* m_contactBook = nullptr;
     bool m_blanked = false;
+    bool m_chatCovered = false; // a chat window under the black screen or the alarm
 };

@@ -115,6 +115,32 @@ TEST(ChatTake, RevealTypeDeleteAndBack)
     EXPECT_EQ(stored.size(), 6u) << "the stored chat never changes";
 }
 
+TEST(ChatTake, TheBlackScreenAndTheAlarmCoverTheChatAndGiveItBackAsItWas)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    openMara(phone);
+    phone.tapKey(Qt::Key_M);
+    phone.tapKey(Qt::Key_M);
+    phone.advance(300);
+    for (Qt::Key cover : {Qt::Key_B, Qt::Key_A}) {
+        phone.tapKey(cover);
+        phone.advance(300);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Gleich, stehe im Stau."))) << cover;
+        phone.tapKey(cover);
+        phone.advance(300);
+        EXPECT_TRUE(phone.findText(QStringLiteral("Gleich, stehe im Stau."))) << cover;
+        EXPECT_TRUE(phone.find(QStringLiteral("genericVoicemailIn"))) << cover;
+        EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 4) << cover;
+    }
+    // The take goes on from there: the actor's reply is next, typed in the input bar.
+    phone.tapKey(Qt::Key_P);
+    phone.advance(300);
+    EXPECT_TRUE(phone.find(QStringLiteral("writingBubble")));
+    phone.tap(phone.find(QStringLiteral("BackBtn")));
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"));
+}
+
 TEST(ChatTake, RevealInAnotherChatIsRefused)
 {
     PhoneDriver phone;
@@ -176,6 +202,33 @@ TEST(ChatTake, APictureOpensTheViewerAndATapClosesIt)
     EXPECT_FALSE(phone.find(QStringLiteral("PictureViewPanel")));
     EXPECT_FALSE(phone.scene().main().isWriting);
     EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));
+}
+
+TEST(ChatTake, APictureBubbleTakesTheBoxOfItsTurn)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    Pictures& pictures = phone.scene().pictures();
+    const auto name =
+        pictures.AddMsgPicture(QStringLiteral(":/images/samples/photo1.svg"), QStringLiteral("Mara"), 1);
+    ASSERT_TRUE(name);
+    auto& mara = *phone.scene().store().gameData()->chats.ChatList->items.front();
+    mara.history[1] = message("in", "picture", "");
+    mara.history[1].msgPicture = *name;
+    const QSize stored = pictures.LoadChatMsgSpriteFromArray(*name, QStringLiteral("UP")).size;
+    ASSERT_FALSE(stored.isEmpty());
+    const double wide = 1080 - 1080 / 3.0;
+    openMara(phone);
+    for (const char* turn : {"UP", "RIGHT"}) {
+        mara.history[1].msgPictureOrientation = QString::fromLatin1(turn);
+        phone.scene().chat().window()->ReloadChatHistory();
+        QQuickItem* bubble = phone.find(QStringLiteral("framelessPictureBubble"));
+        ASSERT_TRUE(bubble) << turn;
+        const double high = wide * stored.height() / stored.width();
+        const bool quarter = QLatin1String(turn) == QLatin1String("RIGHT");
+        EXPECT_NEAR(bubble->width(), quarter ? high : wide, 1) << turn;
+        EXPECT_NEAR(bubble->height(), quarter ? wide : high, 1) << turn;
+    }
 }
 
 TEST(ChatTake, DeletingTheActiveChatRemovesItsPicturesAndActivatesTheNext)
