@@ -4,7 +4,7 @@ import Kestrune
 // The popup panel: a dimmed backdrop that takes every touch, and the popups stacked on it, the
 // newest on top.
 Item {
-    id: layer
+    id: popupLayer
     required property PopupHost host
     required property MAIN main
 
@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
     }
     Repeater {
-        model: layer.host
+        model: popupLayer.host
         Loader {
             id: popup
             required property int index
@@ -57,8 +57,8 @@ Item {
                 YesNoPopup {
                     title: popup.title
                     text: popup.text
-                    onYes: layer.host.yes(popup.index)
-                    onNo: layer.host.no(popup.index)
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
                 }
             }
             Component {
@@ -66,8 +66,8 @@ Item {
                 AppPickerView {
                     title: popup.title
                     picker: popup.logic as AppPickerPopup
-                    onYes: layer.host.yes(popup.index)
-                    onNo: layer.host.no(popup.index)
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
                 }
             }
             Component {
@@ -75,8 +75,8 @@ Item {
                 BGImagePickerView {
                     title: popup.title
                     picker: popup.logic as BGImagePickerPopup
-                    onYes: layer.host.yes(popup.index)
-                    onNo: layer.host.no(popup.index)
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
                 }
             }
             Component {
@@ -84,8 +84,8 @@ Item {
                 CustomColorView {
                     title: popup.title
                     popupLogic: popup.logic as CustomColorPopup
-                    onYes: layer.host.yes(popup.index)
-                    onNo: layer.host.no(popup.index)
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
                 }
             }
         }

@@ -33,6 +33,9 @@ Rectangle {
         selectionColor: MenuStyle.accentColor
         inputMethodHints: field.inputHints
         onTextEdited: field.edited(text)
+        // A touch on the field goes on from the end of its text, as the operator expects.
+        onActiveFocusChanged: if (activeFocus)
+            cursorPosition = text.length
         Keys.onReturnPressed: input.focus = false
         Keys.onEnterPressed: input.focus = false
     }

@@ -54,7 +54,8 @@ TEST(ChatSection, TheArrowsStepTheBubbleColoursAndANewColourJoinsThePalette)
     EXPECT_EQ(main.inBubbleColor, 18);
     ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("btn_outPanel")), "btn_back")));
     EXPECT_EQ(main.outBubbleColor, 17);
-    EXPECT_EQ(phone.find(QStringLiteral("bubble_in"))->property("color").value<QColor>(), main.bubbleColor(18));
+    EXPECT_EQ(phone.find(QStringLiteral("bubble_in"))->property("color").value<QColor>(),
+              main.bubbleColor(18));
 
     const qsizetype before = main.bubbleColors.size();
     ASSERT_TRUE(touch(phone, "menu_button_customColor"));
@@ -87,5 +88,6 @@ TEST(InfoSection, TheSourcesPageNeedsTheSiteAddress)
     PhoneDriver phone({.settingsJson = R"({"siteUrl": "https://example.org/"})"});
     openSection(phone, "main_btn_info");
     ASSERT_TRUE(touch(phone, "menu_button_sources"));
-    EXPECT_EQ(phone.openedPages(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/Kestrune/sources.php"))});
+    EXPECT_EQ(phone.openedPages(),
+              QList<QUrl>{QUrl(QStringLiteral("https://example.org/Kestrune/sources.php"))});
 }

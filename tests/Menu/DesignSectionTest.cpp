@@ -5,6 +5,8 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/MainMenu.h"
 #include "Scripts/Shell/BackgroundHandler.h"
+#include "Scripts/templates/AppPickerPopup.h"
+#include "Scripts/templates/BGImagePickerPopup.h"
 #include "platform/Screen.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -53,6 +55,7 @@ TEST(DesignSection, TheLightSchemeIsAppliedWhenTheSectionIsLeft)
     PhoneDriver phone;
     openSection(phone, "main_btn_design");
     SkinHandler& skins = phone.scene().skinHandler();
+    reach(phone, QStringLiteral("menu_button_colorTheme"));
     ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Hell"))));
     EXPECT_EQ(skins.activeSkin(), 1);
     EXPECT_EQ(skins.active_HomescreenSkin.name, QStringLiteral("black_homescreen"));

@@ -26,14 +26,19 @@ inline void openSection(PhoneDriver& phone, const char* button)
     phone.advance(300);
 }
 
-// Scrolls the section on show up, a third of the screen at a time, until the row is in view.
+// Scrolls the section on show up, a fifth of the screen at a time and slowly, so that it
+// hardly glides on, until the row is in view.
 inline QQuickItem* reach(PhoneDriver& phone, const QString& name)
 {
-    for (int i = 0; i < 12; ++i) {
-        if (QQuickItem* item = phone.find(name))
-            return item;
+    for (int i = 0; i < 20; ++i) {
         const QSizeF size = phone.window().size();
-        phone.dragFrom(QPointF(size.width() * 0.1, size.height() * 0.7), QPointF(0, -size.height() / 3), 12);
+        // Whole, and clear of the bar at the bottom.
+        QQuickItem* bar = phone.find(QStringLiteral("panel_bottom"));
+        const double limit = bar ? bar->mapToScene(QPointF()).y() + 1 : size.height();
+        if (QQuickItem* item = phone.find(name);
+            item && item->mapToScene(QPointF(0, item->height())).y() <= limit)
+            return item;
+        phone.dragFrom(QPointF(size.width() * 0.1, size.height() * 0.7), QPointF(0, -size.height() / 5), 40);
         phone.advance(1500);
     }
     ADD_FAILURE() << "not in view: " << name.toStdString();
