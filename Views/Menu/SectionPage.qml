@@ -33,7 +33,8 @@ Rectangle {
         else if (top < flick.contentY)
             flick.contentY = Math.max(0, top - MenuStyle.gap * 2)
     }
-    readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property real keyboardHeight: inputMethod.keyboardRectangle.height
 
     anchors.fill: parent
     color: MenuStyle.pageColor
