@@ -25,6 +25,8 @@ Item {
     required property Chat chat
     required property InternalKeyboard keyboard
     required property Gallery gallery
+    required property Telephone telephone
+    required property LastCalls lastCalls
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -86,6 +88,14 @@ Item {
             keyboard: root.keyboard
             main: root.main
             clock: root.clock
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.main.PhoneCanvas
+        sourceComponent: PhoneView {
+            telephone: root.telephone
+            lastCalls: root.lastCalls
         }
     }
     // Screens that are seldom shown are made when they are first needed.

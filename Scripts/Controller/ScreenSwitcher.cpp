@@ -5,6 +5,8 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/GreenScreen.h"
@@ -40,6 +42,14 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         chatList(show);
     else if (name == QLatin1String("Chatwindow"))
         chatWindow(show, history);
+    else if (name == QLatin1String("Phone"))
+        phone(show);
+    else if (name == QLatin1String("PhoneActiveCall"))
+        activeCall(show);
+    else if (name == QLatin1String("PhoneLastCalls"))
+        lastCalls(show);
+    else if (name == QLatin1String("PhoneContactBook"))
+        contactBook(show);
     else if (name == QLatin1String("Lockscreen"))
         lockScreen(show, false);
     else if (name == QLatin1String("LockscreenPin"))
@@ -148,6 +158,78 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         }
 }
 
+// The dial pad, the same both ways: hiding it lays it out for its next showing.
+void ScreenSwitcher::phone(bool show)
+{
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    m_p.backgroundHandler.ChangeBG(Home);
+    if (m_telephone) {
+        m_telephone->showPhone();
+        m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
+// Hidden, the call goes on unseen.
+void ScreenSwitcher::activeCall(bool show)
+{
+    PhoneState& main = m_p.main;
+    main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    if (!show)
+        return;
+    m_p.backgroundHandler.ChangeBG(Home);
+    main.set(&PhoneState::phone_activeCall, true);
+    if (m_telephone) {
+        m_telephone->showActiveCall();
+        m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), false);
+}
+
+void ScreenSwitcher::lastCalls(bool show)
+{
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Phone"));
+        m_p.navigation.NavigationStateChange(QStringLiteral("PhoneLastCalls"));
+        if (m_telephone) {
+            m_telephone->showLastCalls();
+            m_telephone->changeColor(QString());
+        }
+        if (m_lastCalls)
+            m_lastCalls->DoLastCalls();
+    } else {
+        if (m_lastCalls)
+            m_lastCalls->UndoLastCalls();
+        if (m_telephone)
+            m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
+// The contact book inside the phone app; the contact book fills the list when it is told so.
+void ScreenSwitcher::contactBook(bool show)
+{
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Phone"));
+        if (m_telephone) {
+            m_telephone->showContacts();
+            m_telephone->changeColor(QString());
+            m_telephone->SetMenuBtns(3);
+        }
+        m_p.navigation.NavigationStateChange(QStringLiteral("PhoneContactBook"));
+    } else if (m_telephone) {
+        m_telephone->hideContacts();
+        m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.sTBar.showStatusbar(show);
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
 void ScreenSwitcher::lockScreen(bool show, bool pinStage)
 {
     PhoneState& main = m_p.main;
@@ -224,10 +306,18 @@ void ScreenSwitcher::alarm()
     if (main.AlarmCanvas) {
         main.set(&PhoneState::AlarmCanvas, false);
         m_p.self.ShowMenu(current(), true);
+        if (main.vibration && m_telephone) {
+            m_telephone->EndVibration();
+            // A call that rang under the alarm rings on.
+            if (m_telephone->activeCall_incoming())
+                m_telephone->StartVibration();
+        }
     } else {
         m_p.self.ShowMenu(current(), false);
         main.set(&PhoneState::AlarmCanvas, true);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);
+        if (main.vibration && m_telephone)
+            m_telephone->StartVibration();
     }
 }

@@ -17,6 +17,8 @@ class Navigation;
 class PhoneState;
 class ScreenSwitch;
 class STBar;
+class LastCalls;
+class Telephone;
 
 class ScreenSwitcher {
 public:
@@ -34,6 +36,12 @@ public:
         const DataPersistanceManager& store;
     };
     explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
+    // The phone app's screens, made after the controller.
+    void attachPhone(Telephone& telephone, LastCalls& lastCalls)
+    {
+        m_telephone = &telephone;
+        m_lastCalls = &lastCalls;
+    }
 
     void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history);
 
@@ -46,10 +54,16 @@ private:
     void batteryDead();
     void alarm();
     void navigationBar(bool show);
+    void phone(bool show);
+    void activeCall(bool show);
+    void lastCalls(bool show);
+    void contactBook(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.
     bool darkened() const;
 
     Peers m_p;
+    Telephone* m_telephone = nullptr;
+    LastCalls* m_lastCalls = nullptr;
     bool m_blanked = false;
 };
