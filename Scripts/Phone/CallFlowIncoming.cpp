@@ -18,9 +18,9 @@ void CallFlow::StartIncomingCall(const QString& callNumber)
     m_p.main.set(&PhoneState::PhoneCanvas, true);
     incomingLayout();
     m_parts.rings.StartCallBtnAnimations();
-    m_parts.dialPad.setNumber(callNumber);
     m_callAction = CallAction::Answer;
     m_endAction = EndAction::Decline;
+    m_parts.dialPad.setNumber(callNumber);
     incomingPicture();
 }
 

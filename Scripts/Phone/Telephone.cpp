@@ -70,7 +70,8 @@ void Telephone::EndVibration()
 
 void Telephone::checkNumber()
 {
-    if (m_flow.activeCall_incoming() || m_p.call.main.phone_activeCall)
+    if (m_flow.activeCall_incoming() || m_flow.callAction() != CallFlow::CallAction::Dial ||
+        m_p.call.main.phone_activeCall)
         return;
     const bool typed = !m_dialPad->callNumberString().isEmpty();
     if (m_elements->backButton == typed && m_elements->videoButton == typed)

@@ -7,6 +7,8 @@ Item {
     id: mask
     required property shownPicture picture
     required property bool pictureVisible
+    // Over a full-screen caller picture a missing round picture leaves nothing.
+    property bool placeholder: true
     property real size: 100
     readonly property string source: "" + picture.source
     readonly property bool hasPicture: pictureVisible && source !== ""
@@ -15,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        visible: !mask.hasPicture
+        visible: !mask.hasPicture && mask.placeholder
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#5b7796" }
             GradientStop { position: 1.0; color: "#2c3e56" }

@@ -36,8 +36,8 @@ Item {
         visible: background.elements.backgroundPicture.source.toString() !== ""
         gradient: Gradient {
             GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.55) }
-            GradientStop { position: 0.35; color: Qt.rgba(0, 0, 0, 0.05) }
-            GradientStop { position: 0.6; color: Qt.rgba(0, 0, 0, 0.1) }
+            GradientStop { position: 0.3; color: Qt.rgba(0, 0, 0, 0.1) }
+            GradientStop { position: 0.55; color: Qt.rgba(0, 0, 0, 0.3) }
             GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.7) }
         }
     }
