@@ -31,7 +31,7 @@ void ringWith(PhoneDriver& phone, int pictureMode)
     main.set(&MainFields::incomingCallName, QStringLiteral("Lena Hoffmann"));
     main.set(&MainFields::icPictureMode, pictureMode);
     ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(QStringLiteral(":/images/samples/ic.svg"),
-                                                              QStringLiteral("UP")));
+                                                             QStringLiteral("UP")));
     phone.tapKey(Qt::Key_Space);
 }
 
@@ -39,10 +39,11 @@ void fillCallList(PhoneDriver& phone)
 {
     LastCalls& calls = phone.scene().lastCalls();
     calls.GenerateCallListFromOne(1, QStringLiteral("Eingehend"), QStringLiteral("Lena Hoffmann"), {}, 0);
-    calls.GenerateCallListFromOne(1, QStringLiteral("Eingehend Unbeantwortet"), QStringLiteral("Mama"), {}, 0);
+    calls.GenerateCallListFromOne(1, QStringLiteral("Eingehend Unbeantwortet"), QStringLiteral("Mama"), {},
+                                  0);
     calls.GenerateCallListFromOne(1, QStringLiteral("Ausgehend"), QStringLiteral("Jonas Becker"), {}, 1);
-    calls.GenerateCallListFromOne(1, QStringLiteral("Ausgehend Unbeantwortet"), {}, QStringLiteral("0171 5550123"),
-                                  1);
+    calls.GenerateCallListFromOne(1, QStringLiteral("Ausgehend Unbeantwortet"), {},
+                                  QStringLiteral("0171 5550123"), 1);
     calls.GenerateCallListFromContacts(6, QStringLiteral("Random"), 8, false);
     calls.GenerateCallListFromOne(2, QStringLiteral("Eingehend"), QStringLiteral("Praxis Dr. Weber"), {}, 7);
     calls.UpdateLastCalls();
