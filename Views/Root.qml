@@ -27,6 +27,7 @@ Item {
     required property Gallery gallery
     required property Telephone telephone
     required property LastCalls lastCalls
+    required property ContactBook contactBook
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -92,10 +93,20 @@ Item {
     }
     Loader {
         anchors.fill: parent
+        active: root.contactBook.showContactBook
+        sourceComponent: ContactBookScreen {
+            contactBook: root.contactBook
+            skins: root.skins
+        }
+    }
+    Loader {
+        anchors.fill: parent
         active: root.main.PhoneCanvas
         sourceComponent: PhoneView {
             telephone: root.telephone
             lastCalls: root.lastCalls
+            contactBook: root.contactBook
+            skins: root.skins
         }
     }
     // Screens that are seldom shown are made when they are first needed.

@@ -17,6 +17,7 @@
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
 #include "Scripts/Phone/CallFlow.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/BackgroundHandler.h"
@@ -89,11 +90,12 @@ void Scene::build()
     buildShell();
     buildData();
     buildPictures();
+    buildContacts();
     buildPhone();
 
     for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
              m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get(),
-             m_pictures.get(), m_lastCalls.get()})
+             m_pictures.get(), m_contactBook.get(), m_lastCalls.get()})
         m_store->addOwner(owner);
 }
 
@@ -168,6 +170,15 @@ void Scene::buildPictures()
             [this] { m_tooltip->Show(QStringLiteral("Bild konnte nicht geladen werden!"), false); });
 }
 
+// The contact book, with the screen switch that shows it on its own.
+void Scene::buildContacts()
+{
+    m_contactBook = std::make_unique<ContactBook>(
+        ContactBook::Peers{*m_main, *m_main, *m_navigation, *m_store, *m_pictures, *m_nameList,
+                           *m_preMessages, *m_tooltip, *m_devices.gallery, m_devices.clock});
+    m_main->attach(*m_contactBook);
+}
+
 // The phone app: the call list, the phone screen with its calls, and the proximity sensor that
 // blanks the screen during a connected call.
 void Scene::buildPhone()
@@ -184,6 +195,8 @@ void Scene::buildPhone()
     connect(&main, &MAIN::displayTime, &telephone, &Telephone::DisplayTime);
     main.attachPhone(telephone, *m_lastCalls);
     m_operatorKeys->attachPhone(telephone, *m_lastCalls);
+    connect(&telephone, &Telephone::contactBookShown, m_contactBook.get(), &ContactBook::DoContactBook);
+    connect(m_contactBook.get(), &ContactBook::callRequested, &telephone, &Telephone::StartCall);
     LastCalls& lastCalls = *m_lastCalls;
     connect(m_homeScreen.get(), &HomeScreen::profileReloaded, &lastCalls,
             [&lastCalls] { lastCalls.ResetLastCalls(QStringLiteral("silent")); });
@@ -205,6 +218,7 @@ void Scene::startAll()
     m_store->start();
     m_pictures->start();
     m_nameList->MakeList();
+    m_contactBook->start();
     m_skinHandler->ChangeSkin(m_skinHandler->activeSkin());
     m_screen->setTargetFrameRate(m_main->framerate);
     m_background->UpdateBlur();
@@ -249,6 +263,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
         {QStringLiteral("telephone"), QVariant::fromValue(m_telephone.get())},
         {QStringLiteral("lastCalls"), QVariant::fromValue(m_lastCalls.get())},
+        {QStringLiteral("contactBook"), QVariant::fromValue(m_contactBook.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

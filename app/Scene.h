@@ -47,6 +47,7 @@ class LastCalls;
 class Telephone;
 class Proximity;
 class Sensors;
+class ContactBook;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -95,6 +96,7 @@ public:
     LastCalls& lastCalls() const { return *m_lastCalls; }
     Telephone& telephone() const { return *m_telephone; }
     Sensors& sensors() const { return *m_sensors; }
+    ContactBook& contactBook() const { return *m_contactBook; }
 
 private:
     void build();
@@ -102,6 +104,7 @@ private:
     void buildData();
     void buildPictures();
     void buildPhone();
+    void buildContacts();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -141,5 +144,6 @@ private:
     std::unique_ptr<Telephone> m_telephone;
     std::unique_ptr<Proximity> m_deviceProximity;
     std::unique_ptr<Sensors> m_sensors;
+    std::unique_ptr<ContactBook> m_contactBook;
     QQuickItem* m_root = nullptr;
 };

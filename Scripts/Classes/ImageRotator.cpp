@@ -1,6 +1,7 @@
 #include "Scripts/Classes/ImageRotator.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace ImageRotator {
 
@@ -17,6 +18,18 @@ std::vector<QRgb> bottomUpPixels(const QImage& image)
     return pixels;
 }
 } // namespace
+
+QSizeF GetRotatedSize(QSizeF originalSize, double angle)
+{
+    const double a = angle * std::numbers::pi / 180.0;
+    // A quarter turn must swap the sides exactly, not within rounding.
+    const auto exact = [](double v) { return v < 1e-12 ? 0.0 : v > 1 - 1e-12 ? 1.0 : v; };
+    const double c = exact(std::abs(std::cos(a)));
+    const double s = exact(std::abs(std::sin(a)));
+    const double w = originalSize.width();
+    const double h = originalSize.height();
+    return {w * c + h * s, w * s + h * c};
+}
 
 std::vector<QRgb> rotateSquare(const std::vector<QRgb>& arr, double pea, const QImage& originTexture)
 {

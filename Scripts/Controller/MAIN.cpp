@@ -63,6 +63,12 @@ void MAIN::attach(ScreenSwitcher::Peers screens)
     m_screens = std::make_unique<ScreenSwitcher>(screens);
 }
 
+void MAIN::attach(ContactBook& contactBook)
+{
+    if (m_screens)
+        m_screens->attach(contactBook);
+}
+
 void MAIN::ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history)
 {
     if (m_screens)

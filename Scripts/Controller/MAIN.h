@@ -15,6 +15,7 @@
 class BackgroundHandler;
 class BigClock;
 class Chat;
+class ContactBook;
 class HomeScreen;
 class Pictures;
 class LastCalls;
@@ -47,6 +48,7 @@ public:
     void attach(ScreenSwitcher::Peers screens);
     void attach(Pictures& pictures) { m_pictures = &pictures; }
     void attachPhone(Telephone& telephone, LastCalls& lastCalls);
+    void attach(ContactBook& contactBook);
     // Runs after every other component has started.
     void start();
 

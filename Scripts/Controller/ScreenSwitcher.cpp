@@ -5,6 +5,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/BackgroundHandler.h"
@@ -49,7 +50,7 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
     else if (name == QLatin1String("PhoneLastCalls"))
         lastCalls(show);
     else if (name == QLatin1String("PhoneContactBook"))
-        contactBook(show);
+        phoneContactBook(show);
     else if (name == QLatin1String("Lockscreen"))
         lockScreen(show, false);
     else if (name == QLatin1String("LockscreenPin"))
@@ -74,6 +75,24 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         alarm();
     else if (name == QLatin1String("Brightness"))
         main.set(&PhoneState::BrightnessCanvas, show);
+    else if (name == QLatin1String("ContactBook"))
+        contactBook(show);
+}
+
+// The contact book on its own, outside the phone app.
+void ScreenSwitcher::contactBook(bool show)
+{
+    if (!m_contactBook)
+        return;
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("ContactBook"));
+        m_contactBook->DoContactBook();
+    } else {
+        m_contactBook->UndoContactBook();
+    }
+    m_p.sTBar.showStatusbar(show);
+    navigationBar(show);
+    m_contactBook->setShowContactBook(show);
 }
 
 void ScreenSwitcher::homeScreen(bool show)
@@ -210,8 +229,8 @@ void ScreenSwitcher::lastCalls(bool show)
     m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
 }
 
-// The contact book inside the phone app; the contact book fills the list when it is told so.
-void ScreenSwitcher::contactBook(bool show)
+// The contact book inside the phone app.
+void ScreenSwitcher::phoneContactBook(bool show)
 {
     if (show) {
         m_p.backgroundHandler.ChangeBG(QStringLiteral("Phone"));
@@ -220,10 +239,14 @@ void ScreenSwitcher::contactBook(bool show)
             m_telephone->changeColor(QString());
             m_telephone->SetMenuBtns(3);
         }
+        if (m_contactBook)
+            m_contactBook->DoContactBook();
         m_p.navigation.NavigationStateChange(QStringLiteral("PhoneContactBook"));
-    } else if (m_telephone) {
-        m_telephone->hideContacts();
-        m_telephone->changeColor(QStringLiteral("default"));
+    } else {
+        if (m_contactBook)
+            m_contactBook->UndoContactBook();
+        if (m_telephone)
+            m_telephone->changeColor(QStringLiteral("default"));
     }
     m_p.sTBar.showStatusbar(show);
     m_p.main.set(&PhoneState::PhoneCanvas, show);

@@ -8,6 +8,7 @@
 
 class BackgroundHandler;
 class Chat;
+class ContactBook;
 class DataPersistanceManager;
 class BigClock;
 class GreenScreen;
@@ -44,6 +45,8 @@ public:
     }
 
     void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history);
+    // The contact book is made after the picture store, which comes after the screens.
+    void attach(ContactBook& contactBook) { m_contactBook = &contactBook; }
 
 private:
     void homeScreen(bool show);
@@ -57,6 +60,7 @@ private:
     void phone(bool show);
     void activeCall(bool show);
     void lastCalls(bool show);
+    void phoneContactBook(bool show);
     void contactBook(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.
@@ -65,5 +69,6 @@ private:
     Peers m_p;
     Telephone* m_telephone = nullptr;
     LastCalls* m_lastCalls = nullptr;
+    ContactBook* m_contactBook = nullptr;
     bool m_blanked = false;
 };

@@ -39,6 +39,7 @@ void Notification::NewMsgNote(const ChatHistoryPtr& history)
     // starting message outside the chat counts from its nearer end.
     const int done = history->isEmpty ? msgIndicator : msgCounter;
     const int a = std::clamp(history->startingMsg + done, rows.lead() - 1, n - 1);
+    window.setOriginalChatHistory(history);
     window.setActStartingMsg(a);
     main.inboxMessageToggle = true;
     if (main.blackscreenIsOn) {

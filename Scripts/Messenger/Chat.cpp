@@ -1,5 +1,7 @@
 #include "Scripts/Messenger/Chat.h"
 
+#include "Scripts/Messenger/KeyboardControl.h"
+
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
@@ -62,6 +64,8 @@ void Chat::openChat(const QString& name)
     m_peers.navigation.NavigationStateChange(QStringLiteral("Chatwindow"), chat);
     m_peers.screens.ShowMenu(QStringLiteral("Chatwindow"), true, chat);
     DestroyChatMenu();
+    if (KeyboardControl* keyboard = m_window.keyboard())
+        keyboard->setKeyboardColors();
 }
 
 void Chat::ShowChatContactMenu(bool show, const QString& name)

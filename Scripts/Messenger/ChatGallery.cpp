@@ -18,6 +18,7 @@ void ChatGallery::getHistoryImages(const ChatHistory& history, int cursor)
     beginResetModel();
     m_labels.clear();
     m_pages.clear();
+    m_words.clear();
     const int last = std::min(cursor, int(history.history.size()) - 1);
     for (int m = 0; m <= last; ++m) {
         const ChatMessage& msg = history.history[std::size_t(m)];
@@ -25,6 +26,7 @@ void ChatGallery::getHistoryImages(const ChatHistory& history, int cursor)
             continue;
         if (msg.style == words::picture) {
             m_labels << QString::number(m);
+            m_words << msg.msgPictureOrientation;
             m_pages << (m_pictures ? m_pictures->LoadChatMsgSpriteFromArray(msg.msgPicture,
                                                                             msg.msgPictureOrientation)
                                    : ShownPicture{});
@@ -33,6 +35,7 @@ void ChatGallery::getHistoryImages(const ChatHistory& history, int cursor)
             const QStringList turns = msg.msgPictureOrientation.split(QLatin1Char(','));
             for (int k = 0; k < names.size(); ++k) {
                 m_labels << QStringLiteral("%1_%2").arg(m).arg(k);
+                m_words << turns.value(k);
                 m_pages << (m_pictures ? m_pictures->LoadChatMsgSpriteFromArray(names[k], turns.value(k))
                                        : ShownPicture{});
             }
@@ -63,6 +66,11 @@ void ChatGallery::openImageViewer(int position)
     if (m_pages.isEmpty())
         return;
     m_main.set(&PhoneState::isWriting, true);
+    for (qsizetype i = 0; i < m_pages.size(); ++i)
+        logs::message(QStringLiteral("Loading Gallery Picture ") + m_labels[i] +
+                      QStringLiteral(" with orientation ") + m_words[i]);
+    for (qsizetype i = 0; i < m_pages.size(); ++i)
+        logs::message(QStringLiteral("Added Snap position for Content Position [%1]").arg(i));
     m_open = true;
     JumpToPosition(position);
     m_navigation.setShowNavigationBar(false);

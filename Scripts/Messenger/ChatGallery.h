@@ -49,6 +49,7 @@ private:
     const Pictures* m_pictures = nullptr;
     QStringList m_labels;
     QList<ShownPicture> m_pages;
+    QStringList m_words; // each page's orientation word
     bool m_open = false;
     int m_position = 0;
 };

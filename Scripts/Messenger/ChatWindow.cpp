@@ -11,6 +11,20 @@
 #include <QRandomGenerator>
 
 namespace {
+// The name of the incoming bubble that shows a message of this style.
+QString incomingBubbleName(const QString& style)
+{
+    if (style == words::voice)
+        return QStringLiteral("genericVoicemailIn");
+    if (style == words::picture)
+        return QStringLiteral("framelessPictureBubble");
+    if (style == words::pictureBundle)
+        return QStringLiteral("genericPictureBubble");
+    if (style == words::date)
+        return QStringLiteral("dateBubble");
+    return style;
+}
+
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -321,9 +335,8 @@ void ChatWindow::deleteLastIncomingMessage()
             logs::message(QStringLiteral("Last in Msg is Text: [%1] -> %2").arg(found).arg(msg.message));
         } else {
             logs::message(QStringLiteral("Last in Msg is no Text! Replacing whole Message..."));
-            logs::message(QStringLiteral("Destroying at index [%1] (%2)")
-                              .arg(r)
-                              .arg(msg.style + QStringLiteral("Bubble")));
+            logs::message(
+                QStringLiteral("Destroying at index [%1] (%2)").arg(r).arg(incomingBubbleName(msg.style)));
         }
         m_rows.markDeleted(r);
         return;

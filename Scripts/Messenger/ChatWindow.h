@@ -94,6 +94,8 @@ public:
     double historyBottom() const { return m_historyBottom; }
     int starterCounter() const { return m_starterCounter; }
     const ChatHistoryPtr& originalChatHistory() const { return m_original; }
+    // A notification names the chat it played on; an opening names its own again.
+    void setOriginalChatHistory(const ChatHistoryPtr& history) { m_original = history; }
     // The window's colours in the active design.
     QColor panelColor() const;
     QColor fontColor() const;

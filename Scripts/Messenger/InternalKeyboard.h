@@ -89,7 +89,7 @@ public:
     Q_INVOKABLE void setInputFieldSize(double width, double height);
     Q_INVOKABLE void DeselectNextFrame();
     // Takes the keyboard's colours from the active skin again.
-    Q_INVOKABLE void setKeyboardColors();
+    Q_INVOKABLE void setKeyboardColors() override;
 
     double updateStartpoint(double input) { return m_bar.updateStartpoint(input); }
     int actStartMsg() const { return m_actStartMsg; }

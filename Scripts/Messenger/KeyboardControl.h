@@ -18,4 +18,6 @@ public:
     virtual void bubblePlaced() = 0;
     // The input bar's growth watch, started when the window opens.
     virtual void AdjustInputFieldHeight() = 0;
+    // Applies the active skin's colours again.
+    virtual void setKeyboardColors() = 0;
 };

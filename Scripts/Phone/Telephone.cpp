@@ -124,11 +124,6 @@ void Telephone::showContacts()
     SetMenuBtns(3);
 }
 
-void Telephone::hideContacts()
-{
-    emit contactBookHidden();
-}
-
 void Telephone::SetMenuBtns(int actMenu)
 {
     m_tabs->SetMenuBtns(actMenu);
@@ -184,21 +179,6 @@ void Telephone::checkMenuBtns(int actBtn)
     SetMenuBtns(actBtn);
 }
 
-void Telephone::returnToDialPad(const QString& from)
-{
-    m_p.call.navigation.NavigationStateChange(QStringLiteral("Phone"));
-    m_p.call.screens.ShowMenu(from, false);
-    m_p.call.screens.ShowMenu(QStringLiteral("Phone"), true);
-}
-
-void Telephone::callContact(const ContactPtr& contact)
-{
-    if (!contact)
-        return;
-    returnToDialPad(QStringLiteral("PhoneContactBook"));
-    StartCall(contact->name, contact->name, contact);
-}
-
 void Telephone::callBack(const QString& name)
 {
     ContactPtr contact;
@@ -207,6 +187,8 @@ void Telephone::callBack(const QString& name)
             contact = entry;
             break;
         }
-    returnToDialPad(QStringLiteral("PhoneLastCalls"));
+    m_p.call.navigation.NavigationStateChange(QStringLiteral("Phone"));
+    m_p.call.screens.ShowMenu(QStringLiteral("PhoneLastCalls"), false);
+    m_p.call.screens.ShowMenu(QStringLiteral("Phone"), true);
     StartCall({}, name, contact);
 }

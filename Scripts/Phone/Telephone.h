@@ -48,8 +48,6 @@ public:
     void showPhone();
     void showLastCalls();
     void showContacts();
-    // The contacts tab is left.
-    void hideContacts();
     void SetMenuBtns(int actMenu);
     void changeColor(const QString& state);
 
@@ -59,9 +57,8 @@ public:
     CallFlow& flow() { return m_flow; }
     const QString& callNumberString() const;
 
-    // A call from the contact book, or back to a caller of the call list: the dial pad
-    // comes back over the list and shows the call.
-    void callContact(const ContactPtr& contact);
+    // A call back to a caller of the call list: the dial pad comes back over the list and shows
+    // the call, with the picture of the first contact of that name.
     void callBack(const QString& name);
 
     PhoneLayout* layout() const { return m_layout.get(); }
@@ -78,15 +75,13 @@ public:
     Q_INVOKABLE void tabButton(int tab);
 
 signals:
-    // The contact book's list is shown in the contacts tab, or left.
+    // The contacts tab shows the contact book's list.
     void contactBookShown();
-    void contactBookHidden();
 
 private:
     void checkNumber();
     void checkMenuBtns(int actBtn);
     void setHeadPanelActive(bool state);
-    void returnToDialPad(const QString& from);
 
     Peers m_p;
     std::unique_ptr<PhoneLayout> m_layout;

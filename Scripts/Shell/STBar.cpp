@@ -34,8 +34,10 @@ void STBar::SetBattery()
     const int value = m_main.batteryValue;
     batteryText = QString::number(value) + QStringLiteral("%");
     batteryStatusFill = std::clamp(value / 100.0, 0.0, 1.0);
+    // A charged battery takes the bar's icon colour: white on a dark screen, as the table has
+    // it, and black on a light one, where white would show an empty battery.
     if (value >= 25)
-        batteryFillColor = QColor(255, 255, 255);
+        batteryFillColor = iconColor;
     else if (value >= 16)
         batteryFillColor = QColor(255, 225, 77);
     else

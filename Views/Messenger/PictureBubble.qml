@@ -1,8 +1,8 @@
 import QtQuick
 import Kestrune
 
-// A picture message: the picture two thirds of the screen wide in a rounded frame, upright by
-// its orientation and in its own proportions, with its time laid over the bottom.
+// A picture message in a rounded frame, upright by its orientation and in its own proportions,
+// with its time laid over the bottom.
 Item {
     id: bubble
     objectName: "framelessPictureBubble"
@@ -10,12 +10,10 @@ Item {
     required property string orientation
     required property string timeText
     required property color timeColor
-    readonly property bool quarterTurn: Math.abs(shown.turn) % 180 === 90
-    // The picture's size as it stands upright.
-    readonly property real uprightWidth: quarterTurn ? shown.size.height : shown.size.width
-    readonly property real uprightHeight: quarterTurn ? shown.size.width : shown.size.height
-    width: Math.floor(Metrics.screenWidth - Metrics.screenWidth / 3.0)
-    height: uprightWidth > 0 ? Math.min(width * uprightHeight / uprightWidth, Metrics.screenHeight / 2) : width * 0.75
+    // The picture two thirds of the screen wide as it is stored, in the box its turn gives it.
+    readonly property size box: bubble.shown.boxAtWidth(Metrics.screenWidth - Metrics.screenWidth / 3.0)
+    width: box.width > 0 ? Math.round(box.width) : Math.floor(Metrics.screenWidth - Metrics.screenWidth / 3.0)
+    height: box.height > 0 ? Math.round(box.height) : width * 0.75
 
     Rectangle {
         anchors.fill: parent

@@ -9,6 +9,8 @@ Item {
     objectName: "PhoneCanvas"
     required property Telephone telephone
     required property LastCalls lastCalls
+    required property ContactBook contactBook
+    required property SkinHandler skins
     readonly property PhoneLayout sizes: telephone.layout
     readonly property PhoneElements shown: telephone.elements
 
@@ -56,11 +58,15 @@ Item {
                 sizes: phone.sizes
                 visible: phone.shown.lastCallsView && phone.lastCalls.shown
             }
-            // The contacts tab shows the contact book's own list here.
-            Item {
+            // The contacts tab shows the contact book's own list.
+            Loader {
                 objectName: "contacts_ScrollView"
                 anchors.fill: parent
-                visible: phone.shown.contactsView
+                active: phone.shown.contactsView
+                sourceComponent: ContactListView {
+                    contactBook: phone.contactBook
+                    skins: phone.skins
+                }
             }
         }
         PhoneTabBar {

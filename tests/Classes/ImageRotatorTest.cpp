@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 // A 4x2 picture whose every pixel has a colour of its own.
 QImage numbered()
@@ -42,4 +44,21 @@ TEST(ImageRotator, HalfTurnMirrorsAboutTheCentre)
     // Destination (x = 1, bottom-up y = 1, which is the top row) takes source (3, bottom-up 1).
     EXPECT_EQ(turned.pixel(1, 0), source.pixel(3, 0));
     EXPECT_EQ(qAlpha(turned.pixel(0, 0)), 0);
+}
+
+TEST(ImageRotator, RotatedSizeIsTheTurnedBoundingBox)
+{
+    struct Case {
+        double angle;
+        QSizeF expected;
+    } const cases[] = {{0, {40, 30}},
+                       {90, {30, 40}},
+                       {-90, {30, 40}},
+                       {180, {40, 30}},
+                       {45, {70 / std::sqrt(2.0), 70 / std::sqrt(2.0)}}};
+    for (const Case& c : cases) {
+        const QSizeF box = ImageRotator::GetRotatedSize({40, 30}, c.angle);
+        EXPECT_NEAR(box.width(), c.expected.width(), 1e-9) << c.angle;
+        EXPECT_NEAR(box.height(), c.expected.height(), 1e-9) << c.angle;
+    }
 }

@@ -178,6 +178,33 @@ TEST(ChatTake, APictureOpensTheViewerAndATapClosesIt)
     EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));
 }
 
+TEST(ChatTake, APictureBubbleTakesTheBoxOfItsTurn)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    Pictures& pictures = phone.scene().pictures();
+    const auto name =
+        pictures.AddMsgPicture(QStringLiteral(":/images/samples/photo1.svg"), QStringLiteral("Mara"), 1);
+    ASSERT_TRUE(name);
+    auto& mara = *phone.scene().store().gameData()->chats.ChatList->items.front();
+    mara.history[1] = message("in", "picture", "");
+    mara.history[1].msgPicture = *name;
+    const QSize stored = pictures.LoadChatMsgSpriteFromArray(*name, QStringLiteral("UP")).size;
+    ASSERT_FALSE(stored.isEmpty());
+    const double wide = 1080 - 1080 / 3.0;
+    openMara(phone);
+    for (const char* turn : {"UP", "RIGHT"}) {
+        mara.history[1].msgPictureOrientation = QString::fromLatin1(turn);
+        phone.scene().chat().window()->ReloadChatHistory();
+        QQuickItem* bubble = phone.find(QStringLiteral("framelessPictureBubble"));
+        ASSERT_TRUE(bubble) << turn;
+        const double high = wide * stored.height() / stored.width();
+        const bool quarter = QLatin1String(turn) == QLatin1String("RIGHT");
+        EXPECT_NEAR(bubble->width(), quarter ? high : wide, 1) << turn;
+        EXPECT_NEAR(bubble->height(), quarter ? wide : high, 1) << turn;
+    }
+}
+
 TEST(ChatTake, DeletingTheActiveChatRemovesItsPicturesAndActivatesTheNext)
 {
     PhoneDriver phone;

@@ -3,6 +3,7 @@
 // and how large it is unturned. A view turns clockwise, so it sets its rotation to -turn.
 
 #include <QSize>
+#include <QSizeF>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,5 +19,8 @@ public:
     QSize size;
 
     bool isNull() const { return source.isEmpty(); }
+    // The place the picture takes upright when its unturned side is scaled to `width`; empty
+    // when its size is not known.
+    Q_INVOKABLE QSizeF boxAtWidth(double width) const;
     bool operator==(const ShownPicture&) const = default;
 };
