@@ -85,7 +85,7 @@ Item {
             height: panel.sizes.pictureSize * 0.8
             picture: panel.shown.profilePicture
             pictureVisible: panel.shown.profilePictureVisible
-            placeholder: panel.shown.backgroundPicture.source.toString() === ""
+            placeholder: ("" + panel.shown.backgroundPicture.source) === ""
             visible: panel.shown.pictureMask
         }
         InCallButtons {

@@ -28,12 +28,12 @@ Item {
         objectName: "CallerBackground"
         anchors.fill: parent
         picture: background.elements.backgroundPicture
-        visible: background.elements.backgroundPicture.source.toString() !== ""
+        visible: ("" + background.elements.backgroundPicture.source) !== ""
     }
     // Keeps the call's texts and buttons readable over a bright picture.
     Rectangle {
         anchors.fill: parent
-        visible: background.elements.backgroundPicture.source.toString() !== ""
+        visible: ("" + background.elements.backgroundPicture.source) !== ""
         gradient: Gradient {
             GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.55) }
             GradientStop { position: 0.3; color: Qt.rgba(0, 0, 0, 0.1) }
