@@ -42,9 +42,9 @@ TEST(PhoneScreen, SizesFollowTheScreenInWholeFractions)
 
 TEST(PhoneScreen, TheTimerShowsHoursMinutesAndSeconds)
 {
-    const std::pair<double, const char*> cases[] = {
-        {1, "00:00:01"}, {59, "00:00:59"}, {3599, "00:59:59"}, {3600, "01:00:00"}, {3605, "01:00:05"},
-        {360000, "100:00:00"}};
+    const std::pair<double, const char*> cases[] = {{1, "00:00:01"},    {59, "00:00:59"},
+                                                    {3599, "00:59:59"}, {3600, "01:00:00"},
+                                                    {3605, "01:00:05"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(CallFlow::timeText(seconds), QString::fromLatin1(text)) << seconds;
 }
@@ -88,12 +88,13 @@ TEST(PhoneScreen, ListTabsTakeTheSkinsColoursAndTheDialPadItsOwn)
         openDialPad(phone);
         phone.tap(phone.find(QStringLiteral("button_LastCalls")));
         EXPECT_EQ(tabs.textColor(), skin == 0 ? PhoneTabs::white : PhoneTabs::black);
-        EXPECT_EQ(shown.backgroundLook, skin == 0 ? PhoneElements::Look::PlainDark : PhoneElements::Look::PlainLight);
+        EXPECT_EQ(shown.backgroundLook,
+                  skin == 0 ? PhoneElements::Look::PlainDark : PhoneElements::Look::PlainLight);
         EXPECT_EQ(tabs.markedTab(), 2);
         EXPECT_EQ(tabs.tabColors()[1], PhoneTabs::activeBtnColor);
         EXPECT_EQ(tabs.tabColors()[0], skin == 0 ? PhoneTabs::white : PhoneTabs::black);
-        if (skin == 1)
-            EXPECT_EQ(phone.scene().statusBar().colorStatus(), QStringLiteral("white"));
+        // Dark icons on the light list, white ones on the dark.
+        EXPECT_EQ(phone.scene().statusBar().iconColor.lightness() < 128, skin == 1);
 
         phone.tap(phone.find(QStringLiteral("button_Phone")));
         EXPECT_EQ(tabs.textColor(), PhoneTabs::white);
