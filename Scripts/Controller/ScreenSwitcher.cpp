@@ -66,11 +66,11 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
     else if (name == QLatin1String("Brightness"))
         main.set(&PhoneState::BrightnessCanvas, show);
     else if (name == QLatin1String("ContactBook"))
-        contactBook(show);
+        contactBookAlone(show);
 }
 
 // The contact book on its own, outside the phone app.
-void ScreenSwitcher::contactBook(bool show)
+void ScreenSwitcher::contactBookAlone(bool show)
 {
     if (!m_contactBook)
         return;

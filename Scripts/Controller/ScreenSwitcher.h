@@ -49,7 +49,7 @@ private:
     void batteryDead();
     void alarm();
     void navigationBar(bool show);
-    void contactBook(bool show);
+    void contactBookAlone(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.
     bool darkened() const;
