@@ -13,6 +13,8 @@
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/STBar.h"
 
+#include <utility>
+
 namespace {
 const QString Home = QStringLiteral("HomeScreen");
 } // namespace
@@ -149,6 +151,7 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         chat.screensSet();
         return;
     }
+    m_chatCovered = false;
     window.clearHistory(true);
     if (KeyboardControl* keyboard = window.keyboard()) {
         if (keyboard->isActive())
@@ -165,6 +168,31 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
             window.setActStartingMsg(stored->startingMsg);
             break;
         }
+}
+
+// The black screen and the alarm cover an open chat window rather than close it: when they end,
+// the take goes on with what it had revealed and sent. Any other screen is hidden and shown.
+void ScreenSwitcher::coverCurrent(bool cover)
+{
+    ChatWindow& window = *m_p.chat.window();
+    if (cover && current() == QLatin1String("Chatwindow") && window.shown()) {
+        m_chatCovered = true;
+        window.setShown(false);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(false);
+        return;
+    }
+    if (cover) {
+        m_p.self.ShowMenu(current(), false);
+        return;
+    }
+    const bool uncover = std::exchange(m_chatCovered, false) && current() == QLatin1String("Chatwindow");
+    m_p.self.ShowMenu(current(), true);
+    if (uncover) {
+        window.setShown(true);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(true);
+    }
 }
 
 void ScreenSwitcher::lockScreen(bool show, bool pinStage)
@@ -198,7 +226,7 @@ void ScreenSwitcher::blackScreen(bool show)
     PhoneState& main = m_p.main;
     BackgroundHandler& background = m_p.backgroundHandler;
     if (show) {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         if (!darkened())
             background.startBrightness = background.brightness();
         m_blanked = true;
@@ -210,7 +238,7 @@ void ScreenSwitcher::blackScreen(bool show)
     } else {
         m_blanked = false;
         background.setBrightness(background.startBrightness);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
         main.set(&PhoneState::blackscreenIsOn, false);
         if (main.lockscreenIsOn)
             m_p.self.ShowMenu(m_p.lockScreen.unlockSlider() ? QStringLiteral("Lockscreen")
@@ -242,9 +270,9 @@ void ScreenSwitcher::alarm()
     PhoneState& main = m_p.main;
     if (main.AlarmCanvas) {
         main.set(&PhoneState::AlarmCanvas, false);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
     } else {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         main.set(&PhoneState::AlarmCanvas, true);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);

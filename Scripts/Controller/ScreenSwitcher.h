@@ -49,6 +49,7 @@ private:
     void batteryDead();
     void alarm();
     void navigationBar(bool show);
+    void coverCurrent(bool cover);
     void contactBookAlone(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.
@@ -57,4 +58,5 @@ private:
     Peers m_p;
     ContactBook* m_contactBook = nullptr;
     bool m_blanked = false;
+    bool m_chatCovered = false; // a chat window under the black screen or the alarm
 };
