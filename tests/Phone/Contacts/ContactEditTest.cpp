@@ -119,6 +119,8 @@ TEST(ContactEdit, WhateverClosesThePanelCancelsTheEdit)
     tapPart(phone, 3, "MenuButton");
     EXPECT_FALSE(book.editor()->editMode());
     EXPECT_FALSE(phone.scene().main().isWriting);
+    phone.tapKey(Qt::Key_B);
+    EXPECT_TRUE(phone.scene().main().blackscreenIsOn) << "the operator's keys work again";
 }
 
 TEST(ContactEdit, ACancelledEditShowsAndKeepsWhatIsStored)
