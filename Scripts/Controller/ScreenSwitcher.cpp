@@ -15,6 +15,8 @@
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/STBar.h"
 
+#include <utility>
+
 namespace {
 const QString Home = QStringLiteral("HomeScreen");
 } // namespace
@@ -76,11 +78,11 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
     else if (name == QLatin1String("Brightness"))
         main.set(&PhoneState::BrightnessCanvas, show);
     else if (name == QLatin1String("ContactBook"))
-        contactBook(show);
+        contactBookAlone(show);
 }
 
 // The contact book on its own, outside the phone app.
-void ScreenSwitcher::contactBook(bool show)
+void ScreenSwitcher::contactBookAlone(bool show)
 {
     if (!m_contactBook)
         return;
@@ -159,6 +161,7 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         chat.screensSet();
         return;
     }
+    m_chatCovered = false;
     window.clearHistory(true);
     if (KeyboardControl* keyboard = window.keyboard()) {
         if (keyboard->isActive())
@@ -253,6 +256,31 @@ void ScreenSwitcher::phoneContactBook(bool show)
     m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
 }
 
+// The black screen and the alarm cover an open chat window rather than close it: when they end,
+// the take goes on with what it had revealed and sent. Any other screen is hidden and shown.
+void ScreenSwitcher::coverCurrent(bool cover)
+{
+    ChatWindow& window = *m_p.chat.window();
+    if (cover && current() == QLatin1String("Chatwindow") && window.shown()) {
+        m_chatCovered = true;
+        window.setShown(false);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(false);
+        return;
+    }
+    if (cover) {
+        m_p.self.ShowMenu(current(), false);
+        return;
+    }
+    const bool uncover = std::exchange(m_chatCovered, false) && current() == QLatin1String("Chatwindow");
+    m_p.self.ShowMenu(current(), true);
+    if (uncover) {
+        window.setShown(true);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(true);
+    }
+}
+
 void ScreenSwitcher::lockScreen(bool show, bool pinStage)
 {
     PhoneState& main = m_p.main;
@@ -284,7 +312,7 @@ void ScreenSwitcher::blackScreen(bool show)
     PhoneState& main = m_p.main;
     BackgroundHandler& background = m_p.backgroundHandler;
     if (show) {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         if (!darkened())
             background.startBrightness = background.brightness();
         m_blanked = true;
@@ -296,7 +324,7 @@ void ScreenSwitcher::blackScreen(bool show)
     } else {
         m_blanked = false;
         background.setBrightness(background.startBrightness);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
         main.set(&PhoneState::blackscreenIsOn, false);
         if (main.lockscreenIsOn)
             m_p.self.ShowMenu(m_p.lockScreen.unlockSlider() ? QStringLiteral("Lockscreen")
@@ -328,7 +356,7 @@ void ScreenSwitcher::alarm()
     PhoneState& main = m_p.main;
     if (main.AlarmCanvas) {
         main.set(&PhoneState::AlarmCanvas, false);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
         if (main.vibration && m_telephone) {
             m_telephone->EndVibration();
             // A call that rang under the alarm rings on.
@@ -336,7 +364,7 @@ void ScreenSwitcher::alarm()
                 m_telephone->StartVibration();
         }
     } else {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         main.set(&PhoneState::AlarmCanvas, true);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);

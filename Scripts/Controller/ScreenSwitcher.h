@@ -61,7 +61,8 @@ private:
     void activeCall(bool show);
     void lastCalls(bool show);
     void phoneContactBook(bool show);
-    void contactBook(bool show);
+    void coverCurrent(bool cover);
+    void contactBookAlone(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.
     bool darkened() const;
@@ -71,4 +72,5 @@ private:
     LastCalls* m_lastCalls = nullptr;
     ContactBook* m_contactBook = nullptr;
     bool m_blanked = false;
+    bool m_chatCovered = false; // a chat window under the black screen or the alarm
 };
