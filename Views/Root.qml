@@ -91,20 +91,21 @@ Item {
             clock: root.clock
         }
     }
-    Loader {
-        anchors.fill: parent
-        active: root.contactBook.showContactBook
-        sourceComponent: ContactBookScreen {
-            contactBook: root.contactBook
-            skins: root.skins
-        }
-    }
+    // The contact book on its own stands over the phone app, which may hold a call.
     Loader {
         anchors.fill: parent
         active: root.main.PhoneCanvas
         sourceComponent: PhoneView {
             telephone: root.telephone
             lastCalls: root.lastCalls
+            contactBook: root.contactBook
+            skins: root.skins
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.contactBook.showContactBook
+        sourceComponent: ContactBookScreen {
             contactBook: root.contactBook
             skins: root.skins
         }
