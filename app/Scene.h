@@ -46,6 +46,10 @@ class DataUpdater;
 class Pictures;
 class Gallery;
 class InternalKeyboard;
+class LastCalls;
+class Telephone;
+class Proximity;
+class Sensors;
 class ContactBook;
 class MainMenu;
 
@@ -63,6 +67,8 @@ public:
         Log& log;
         // The picture gallery; without one the scene opens the platform's file dialog.
         Gallery* gallery = nullptr;
+        // The proximity sensor; without one the scene looks for the device's own.
+        Proximity* proximity = nullptr;
         // The system browser; without one the platform's opens the page.
         std::function<void(const QUrl&)> openPage{};
     };
@@ -93,6 +99,9 @@ public:
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
     Pictures& pictures() const { return *m_pictures; }
     Gallery& gallery() const { return *m_devices.gallery; }
+    LastCalls& lastCalls() const { return *m_lastCalls; }
+    Telephone& telephone() const { return *m_telephone; }
+    Sensors& sensors() const { return *m_sensors; }
     ContactBook& contactBook() const { return *m_contactBook; }
     MainMenu& mainMenu() const { return *m_mainMenu; }
     Screen& screen() const { return *m_screen; }
@@ -106,6 +115,7 @@ private:
     void buildShell();
     void buildData();
     void buildPictures();
+    void buildPhone();
     void buildContacts();
     void buildMenu();
     void startAll();
@@ -143,6 +153,10 @@ private:
     std::unique_ptr<DataUpdater> m_dataUpdater;
     std::unique_ptr<Gallery> m_desktopGallery;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<LastCalls> m_lastCalls;
+    std::unique_ptr<Telephone> m_telephone;
+    std::unique_ptr<Proximity> m_deviceProximity;
+    std::unique_ptr<Sensors> m_sensors;
     std::unique_ptr<ContactBook> m_contactBook;
     std::unique_ptr<MainMenu> m_mainMenu;
     QQuickItem* m_root = nullptr;

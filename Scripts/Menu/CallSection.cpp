@@ -6,16 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
-CallSection::CallSection(Peers peers, bool sensorAvailable, QObject* parent)
-    : QObject(parent), m_peers(peers), m_sensorAvailable(sensorAvailable)
+CallSection::CallSection(Peers peers, QObject* parent) : QObject(parent), m_peers(peers)
 {
     connect(&m_peers.main, &PhoneState::changed, this, &CallSection::changed);
     connect(&m_peers.pictures, &Pictures::changed, this, &CallSection::changed);
     connect(&m_peers.gallery, &Gallery::picked, this, &CallSection::onPicked);
 }
 
-void CallSection::start()
+void CallSection::start(bool sensorAvailable)
 {
+    m_sensorAvailable = sensorAvailable;
+    emit changed();
     if (!m_sensorAvailable)
         m_peers.main.set(&MainFields::useSensors, false);
 }

@@ -17,7 +17,7 @@ class CallSection : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the menu")
-    Q_PROPERTY(bool sensorAvailable READ sensorAvailable CONSTANT)
+    Q_PROPERTY(bool sensorAvailable READ sensorAvailable NOTIFY changed)
     Q_PROPERTY(ShownPicture icPreview READ icPreview NOTIFY changed)
     Q_PROPERTY(QString waitLabel READ waitLabel NOTIFY changed)
 public:
@@ -31,10 +31,10 @@ public:
     // Above this many seconds an outgoing call waits for the operator's key.
     static constexpr int manualWait = 11;
 
-    CallSection(Peers peers, bool sensorAvailable, QObject* parent = nullptr);
+    explicit CallSection(Peers peers, QObject* parent = nullptr);
 
     // Without a proximity sensor nothing can blank the screen, so the switch goes off.
-    void start();
+    void start(bool sensorAvailable);
 
     bool sensorAvailable() const { return m_sensorAvailable; }
     ShownPicture icPreview() const { return m_peers.pictures.LoadICProfilepicture(); }
@@ -64,6 +64,6 @@ private:
     void onPicked(Gallery::Request request, const QString& path, int orientation);
 
     Peers m_peers;
-    bool m_sensorAvailable;
+    bool m_sensorAvailable = false;
     Gallery::Request m_pictureRequest = 0;
 };

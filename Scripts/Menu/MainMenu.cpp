@@ -52,8 +52,8 @@ const char* const hiddenByMain[] = {"callPanel",    "infoPanel",   "statusPanel"
 MainMenu::MainMenu(Peers peers, Actions actions, Config config, QObject* parent)
     : QObject(parent), m_peers(peers), m_actions(std::move(actions)), m_config(std::move(config)),
       m_metrics(MenuMetrics::forScreen(m_config.screenSize.width(), m_config.screenSize.height())),
-      m_status(peers.main), m_call({peers.main, peers.pictures, peers.nameList, peers.gallery, peers.tooltip},
-                                   m_config.sensorAvailable),
+      m_status(peers.main),
+      m_call({peers.main, peers.pictures, peers.nameList, peers.gallery, peers.tooltip}),
       m_design({peers.main, peers.skinHandler, peers.background, peers.store, peers.tooltip, m_popups,
                 peers.cameraAdjustment, peers.gallery},
                m_config.refreshRate, m_actions.reloadScene),
@@ -67,11 +67,11 @@ MainMenu::MainMenu(Peers peers, Actions actions, Config config, QObject* parent)
     m_popups.setFactory([this](const QString& type, QObject* parent) { return makePopup(type, parent); });
 }
 
-void MainMenu::start()
+void MainMenu::start(bool sensorAvailable)
 {
     if (m_actions.updateColors)
         m_actions.updateColors();
-    m_call.start();
+    m_call.start(sensorAvailable);
 }
 
 MenuPopup* MainMenu::makePopup(const QString& type, QObject* parent)

@@ -86,15 +86,14 @@ public:
         QSize screenSize{1080, 2400};
         QString version;
         QString siteUrl;
-        bool sensorAvailable = false;
         double refreshRate = 60;
     };
     static const QStringList panelNames;
 
     MainMenu(Peers peers, Actions actions, Config config, QObject* parent = nullptr);
 
-    // Once, before the first frame.
-    void start();
+    // Once, before the first frame, when the sensors have been looked for.
+    void start(bool sensorAvailable);
 
     MenuMetrics metrics() const { return m_metrics; }
     QVariantMap panels() const { return m_panels; }

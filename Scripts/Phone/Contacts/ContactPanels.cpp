@@ -37,6 +37,11 @@ void ContactPanels::playBack(const ContactPtr& panel)
         m_showInfo.stop();
         m_opening.reset();
     }
+    // The clip starts at twice the height, also on a panel that was closed at once.
+    if (const State now = state(panel.get()); !now.expanded || !now.animated) {
+        set(panel, {true, false, false});
+        set(panel, {true, false, true});
+    }
     set(panel, {false, false, true});
 }
 

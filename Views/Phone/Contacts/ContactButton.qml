@@ -15,6 +15,7 @@ Rectangle {
     color: !filled ? "transparent" : press.pressed ? Qt.rgba(1, 1, 1, 0.26) : Qt.rgba(1, 1, 1, 0.12)
 
     Icon {
+        objectName: "ContactButtonGlyph"
         anchors.centerIn: parent
         glyph: button.glyph
         width: parent.width
