@@ -22,7 +22,8 @@ Column {
         }
     }
     PhoneText {
-        width: button.size
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: button.size * 1.5
         horizontalAlignment: Text.AlignHCenter
         text: button.label
         font.pixelSize: button.labelSize
