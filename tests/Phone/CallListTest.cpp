@@ -12,6 +12,7 @@
 #include "Scripts/Shell/Navigation.h"
 
 #include <QAbstractItemModelTester>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -196,4 +197,26 @@ TEST(CallList, CallsOfATakeLastUntilTheProfileIsReadAgain)
     ASSERT_EQ(phone.scene().lastCalls().day(0)->items.size(), 1u);
     EXPECT_EQ(phone.scene().lastCalls().day(0)->items[0]->name, QStringLiteral("0302"));
     EXPECT_EQ(phone.scene().lastCalls().rows()->rowCount(), 2);
+}
+
+// A long list makes only the rows in view, so it opens as fast as a short one.
+TEST(CallList, OnlyTheRowsInViewAreMade)
+{
+    PhoneDriver phone;
+    phone.scene().lastCalls().GenerateCallListFromOne(1000, QStringLiteral("Eingehend"),
+                                                      QStringLiteral("Mara"), {}, 8);
+    phone.scene().lastCalls().UpdateLastCalls();
+    openDialPad(phone);
+    phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+    phone.advance(300);
+    EXPECT_EQ(phone.scene().lastCalls().rows()->rowCount(), 1007);
+    int made = 0;
+    std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+        made += item->objectName() == QLatin1String("CallRow:Mara");
+        for (QQuickItem* child : item->childItems())
+            count(child);
+    };
+    count(phone.window().contentItem());
+    EXPECT_GT(made, 3);
+    EXPECT_LT(made, 30);
 }
