@@ -5,10 +5,13 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/NameList.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Phone/CallListModel.h"
 #include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/PhoneElements.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/Navigation.h"
 
 #include <QAbstractItemModelTester>
@@ -155,12 +158,14 @@ TEST(CallList, TheViewLabelsOnlyDaysWithCallsInTheirFixedOrder)
     EXPECT_EQ(rows.rowCount(), 6);
 }
 
-TEST(CallList, ARowCallsBackTheCallerByName)
+TEST(CallList, ARowCallsBackTheCallerByNameWithTheContactsPicture)
 {
     PhoneDriver phone;
     auto mara = std::make_shared<Contact>();
     mara->name = QStringLiteral("Mara");
     mara->number = QStringLiteral("0171 5");
+    ASSERT_TRUE(phone.scene().pictures().AddBigImageToContact(
+        *mara, QStringLiteral(":/images/samples/photo0.svg"), QStringLiteral("UP")));
     phone.scene().store().gameData()->contacts.PhoneBook->items.push_back(mara);
     phone.scene().lastCalls().GenerateCallListFromOne(1, QStringLiteral("Eingehend"), QStringLiteral("Mara"),
                                                       QStringLiteral("0171 5"), 0);
@@ -176,6 +181,25 @@ TEST(CallList, ARowCallsBackTheCallerByName)
     EXPECT_EQ(stateLine(phone), QStringLiteral("Ausgehender Anruf"));
     EXPECT_FALSE(phone.find(QStringLiteral("lastContacts_scrollView")));
     EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Phone"));
+    EXPECT_FALSE(phone.scene().telephone().elements()->backgroundPicture.isNull())
+        << "the contact's full-screen picture";
+    EXPECT_EQ(phone.scene().telephone().elements()->backgroundLook, PhoneElements::Look::Solid);
+}
+
+TEST(CallList, AMissedCallsCardOpensTheListWithTheCall)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::incomingCallName, QStringLiteral("Lena"));
+    phone.tapKey(Qt::Key_Space);
+    phone.tapKey(Qt::Key_Space);
+    phone.tap(phone.find(QStringLiteral("callPopup")));
+    phone.advance(300);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Heute")));
+    QQuickItem* row = phone.find(QStringLiteral("CallRow:Lena"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->findChild<QQuickItem*>(QStringLiteral("ContactImage"))->property("text").toString(),
+              QStringLiteral("\ue0b4"))
+        << "the missed call's icon";
 }
 
 TEST(CallList, CallsOfATakeLastUntilTheProfileIsReadAgain)
