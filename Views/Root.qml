@@ -25,6 +25,8 @@ Item {
     required property Chat chat
     required property InternalKeyboard keyboard
     required property Gallery gallery
+    required property Telephone telephone
+    required property LastCalls lastCalls
     required property ContactBook contactBook
 
     width: parent ? parent.width : 1080
@@ -87,6 +89,17 @@ Item {
             keyboard: root.keyboard
             main: root.main
             clock: root.clock
+        }
+    }
+    // The contact book on its own stands over the phone app, which may hold a call.
+    Loader {
+        anchors.fill: parent
+        active: root.main.PhoneCanvas
+        sourceComponent: PhoneView {
+            telephone: root.telephone
+            lastCalls: root.lastCalls
+            contactBook: root.contactBook
+            skins: root.skins
         }
     }
     Loader {

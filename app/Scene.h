@@ -43,6 +43,10 @@ class DataUpdater;
 class Pictures;
 class Gallery;
 class InternalKeyboard;
+class LastCalls;
+class Telephone;
+class Proximity;
+class Sensors;
 class ContactBook;
 
 class Scene : public QObject {
@@ -59,6 +63,8 @@ public:
         Log& log;
         // The picture gallery; without one the scene opens the platform's file dialog.
         Gallery* gallery = nullptr;
+        // The proximity sensor; without one the scene looks for the device's own.
+        Proximity* proximity = nullptr;
     };
 
     Scene(Config config, Devices devices, QQmlEngine& engine, QQuickItem* parentItem);
@@ -87,6 +93,9 @@ public:
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
     Pictures& pictures() const { return *m_pictures; }
     Gallery& gallery() const { return *m_devices.gallery; }
+    LastCalls& lastCalls() const { return *m_lastCalls; }
+    Telephone& telephone() const { return *m_telephone; }
+    Sensors& sensors() const { return *m_sensors; }
     ContactBook& contactBook() const { return *m_contactBook; }
 
 private:
@@ -94,6 +103,7 @@ private:
     void buildShell();
     void buildData();
     void buildPictures();
+    void buildPhone();
     void buildContacts();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
@@ -130,6 +140,10 @@ private:
     std::unique_ptr<DataUpdater> m_dataUpdater;
     std::unique_ptr<Gallery> m_desktopGallery;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<LastCalls> m_lastCalls;
+    std::unique_ptr<Telephone> m_telephone;
+    std::unique_ptr<Proximity> m_deviceProximity;
+    std::unique_ptr<Sensors> m_sensors;
     std::unique_ptr<ContactBook> m_contactBook;
     QQuickItem* m_root = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/GreenScreen.h"
@@ -43,6 +45,14 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         chatList(show);
     else if (name == QLatin1String("Chatwindow"))
         chatWindow(show, history);
+    else if (name == QLatin1String("Phone"))
+        phone(show);
+    else if (name == QLatin1String("PhoneActiveCall"))
+        activeCall(show);
+    else if (name == QLatin1String("PhoneLastCalls"))
+        lastCalls(show);
+    else if (name == QLatin1String("PhoneContactBook"))
+        phoneContactBook(show);
     else if (name == QLatin1String("Lockscreen"))
         lockScreen(show, false);
     else if (name == QLatin1String("LockscreenPin"))
@@ -170,6 +180,82 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         }
 }
 
+// The dial pad, the same both ways: hiding it lays it out for its next showing.
+void ScreenSwitcher::phone(bool show)
+{
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    m_p.backgroundHandler.ChangeBG(Home);
+    if (m_telephone) {
+        m_telephone->showPhone();
+        m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
+// Hidden, the call goes on unseen.
+void ScreenSwitcher::activeCall(bool show)
+{
+    PhoneState& main = m_p.main;
+    main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    if (!show)
+        return;
+    m_p.backgroundHandler.ChangeBG(Home);
+    main.set(&PhoneState::phone_activeCall, true);
+    if (m_telephone) {
+        m_telephone->showActiveCall();
+        m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), false);
+}
+
+void ScreenSwitcher::lastCalls(bool show)
+{
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Phone"));
+        m_p.navigation.NavigationStateChange(QStringLiteral("PhoneLastCalls"));
+        if (m_telephone) {
+            m_telephone->showLastCalls();
+            m_telephone->changeColor(QString());
+        }
+        if (m_lastCalls)
+            m_lastCalls->DoLastCalls();
+    } else {
+        if (m_lastCalls)
+            m_lastCalls->UndoLastCalls();
+        if (m_telephone)
+            m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
+// The contact book inside the phone app.
+void ScreenSwitcher::phoneContactBook(bool show)
+{
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Phone"));
+        if (m_telephone) {
+            m_telephone->showContacts();
+            m_telephone->changeColor(QString());
+            m_telephone->SetMenuBtns(3);
+        }
+        if (m_contactBook)
+            m_contactBook->DoContactBook();
+        m_p.navigation.NavigationStateChange(QStringLiteral("PhoneContactBook"));
+    } else {
+        if (m_contactBook)
+            m_contactBook->UndoContactBook();
+        if (m_telephone)
+            m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.sTBar.showStatusbar(show);
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
 // The black screen and the alarm cover an open chat window rather than close it: when they end,
 // the take goes on with what it had revealed and sent. Any other screen is hidden and shown.
 void ScreenSwitcher::coverCurrent(bool cover)
@@ -271,10 +357,18 @@ void ScreenSwitcher::alarm()
     if (main.AlarmCanvas) {
         main.set(&PhoneState::AlarmCanvas, false);
         coverCurrent(false);
+        if (main.vibration && m_telephone) {
+            m_telephone->EndVibration();
+            // A call that rang under the alarm rings on.
+            if (m_telephone->activeCall_incoming())
+                m_telephone->StartVibration();
+        }
     } else {
         coverCurrent(true);
         main.set(&PhoneState::AlarmCanvas, true);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);
+        if (main.vibration && m_telephone)
+            m_telephone->StartVibration();
     }
 }

@@ -18,6 +18,8 @@ class Navigation;
 class PhoneState;
 class ScreenSwitch;
 class STBar;
+class LastCalls;
+class Telephone;
 
 class ScreenSwitcher {
 public:
@@ -35,6 +37,12 @@ public:
         const DataPersistanceManager& store;
     };
     explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
+    // The phone app's screens, made after the controller.
+    void attachPhone(Telephone& telephone, LastCalls& lastCalls)
+    {
+        m_telephone = &telephone;
+        m_lastCalls = &lastCalls;
+    }
 
     void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history);
     // The contact book is made after the picture store, which comes after the screens.
@@ -49,6 +57,10 @@ private:
     void batteryDead();
     void alarm();
     void navigationBar(bool show);
+    void phone(bool show);
+    void activeCall(bool show);
+    void lastCalls(bool show);
+    void phoneContactBook(bool show);
     void coverCurrent(bool cover);
     void contactBookAlone(bool show);
     QString current() const;
@@ -56,6 +68,8 @@ private:
     bool darkened() const;
 
     Peers m_p;
+    Telephone* m_telephone = nullptr;
+    LastCalls* m_lastCalls = nullptr;
     ContactBook* m_contactBook = nullptr;
     bool m_blanked = false;
     bool m_chatCovered = false; // a chat window under the black screen or the alarm
