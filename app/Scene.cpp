@@ -233,12 +233,27 @@ void Scene::buildMenu()
     config.version = QStringLiteral(KESTRUNE_VERSION);
     config.siteUrl = m_config.settings.siteUrl;
     config.refreshRate = m_screen->refreshRate();
-    m_mainMenu = std::make_unique<MainMenu>(
-        MainMenu::Peers{main, main, *m_store, *m_preferences, *m_tooltip, *m_sTBar, *m_homeScreen,
-                        *m_notification, *m_navigation, *m_pictures, *m_skinHandler, *m_background,
-                        *m_preMessages, *m_chat, *m_logSaver, *m_nameList, *m_cameraAdjustment,
-                        *m_devices.gallery},
-        std::move(actions), config);
+    m_mainMenu = std::make_unique<MainMenu>(MainMenu::Peers{main,
+                                                            main,
+                                                            *m_store,
+                                                            *m_preferences,
+                                                            *m_tooltip,
+                                                            *m_sTBar,
+                                                            *m_homeScreen,
+                                                            *m_notification,
+                                                            *m_navigation,
+                                                            *m_pictures,
+                                                            *m_skinHandler,
+                                                            *m_background,
+                                                            *m_preMessages,
+                                                            *m_chat,
+                                                            *m_logSaver,
+                                                            *m_nameList,
+                                                            *m_cameraAdjustment,
+                                                            *m_devices.gallery,
+                                                            *m_contactBook,
+                                                            *m_lastCalls},
+                                            std::move(actions), config);
 }
 
 // The store starts first, so that every other start step sees the loaded profile; the

@@ -8,11 +8,16 @@
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/STBar.h"
 #include "Scripts/templates/AppPickerPopup.h"
 #include "Scripts/templates/BGImagePickerPopup.h"
 #include "Scripts/templates/CustomColorPopup.h"
+#include "Scripts/templates/NewContactPopup.h"
+#include "Scripts/templates/NewContactsPopup.h"
+#include "Scripts/templates/NewLastCallsPopup.h"
 
 const QStringList MainMenu::panelNames = {
     QStringLiteral("mainPanel"),         QStringLiteral("callPanel"),
@@ -60,7 +65,8 @@ MainMenu::MainMenu(Peers peers, Actions actions, Config config, QObject* parent)
       m_chatOptions(peers.main, m_popups),
       m_info({peers.logSaver, peers.tooltip, m_actions.openPage}, m_config.siteUrl, m_config.version),
       m_profile({peers.store, peers.preferences, peers.tooltip, m_popups, *this, m_actions.loadProfile,
-                 m_actions.createProfile})
+                 m_actions.createProfile}),
+      m_contacts({peers.contactBook, peers.lastCalls, peers.tooltip, m_popups})
 {
     for (const QString& panel : panelNames)
         m_panels.insert(panel, panel == QLatin1String("mainPanel"));
@@ -83,6 +89,18 @@ MenuPopup* MainMenu::makePopup(const QString& type, QObject* parent)
     if (type == QLatin1String("addCustomColor"))
         return new CustomColorPopup(
             {m_peers.main, m_actions.updateColors, [this] { m_popups.PopupCancel(); }}, parent);
+    // The popups draw numbers that are theirs alone: the incoming caller keeps its own.
+    const NameList& names = m_peers.nameList;
+    auto randomNumber = [&names] { return CallSection::generateRandomNumber(names); };
+    auto close = [this] { m_popups.PopupCancel(); };
+    if (type == QLatin1String("newContact"))
+        return new NewContactPopup(
+            {m_peers.contactBook, m_peers.pictures, m_peers.tooltip, m_peers.gallery, randomNumber, close},
+            parent);
+    if (type == QLatin1String("newContacts"))
+        return new NewContactsPopup(m_peers.contactBook, m_peers.tooltip, close, parent);
+    if (type == QLatin1String("newLastCalls"))
+        return new NewLastCallsPopup({m_peers.lastCalls, m_peers.tooltip, randomNumber, close}, parent);
     return nullptr;
 }
 
@@ -163,12 +181,17 @@ void MainMenu::leaveDesign()
 {
     ShowMenu(QStringLiteral("DesignMenu"), false);
     m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
+    m_peers.contactBook.DestroyContactBook();
+    m_peers.contactBook.CreateContactBook(QStringLiteral("silent"));
+    m_peers.lastCalls.DestroyLastContacts();
+    m_peers.lastCalls.ShowLastCalls(QStringLiteral("silent"));
     updateAllSettings();
 }
 
 // Every control shows the phone state as it is, so the refresh only does what no binding can.
 void MainMenu::updateAllSettings()
 {
+    m_peers.contactBook.CheckForICMainContact();
     m_chatOptions.refresh();
 }
 
@@ -200,6 +223,7 @@ bool MainMenu::SaveAndExit(const QString& tooltipString)
     settleActiveChat();
     m_peers.sTBar.UpdateStatusbar();
     m_peers.homeScreen.UpdateInboxNotes();
+    m_peers.lastCalls.UpdateLastCalls();
     m_peers.notification.ClearNotifications();
     m_peers.pictures.ReloadPicturesToArray();
     m_peers.tooltip.Show(saved ? tooltipString : QStringLiteral("Speichern fehlgeschlagen!"), false);

@@ -7,6 +7,7 @@
 #include "Scripts/Core/ScreenSwitch.h"
 #include "Scripts/Menu/CallSection.h"
 #include "Scripts/Menu/ChatSection.h"
+#include "Scripts/Menu/ContactSection.h"
 #include "Scripts/Menu/DesignSection.h"
 #include "Scripts/Menu/InfoSection.h"
 #include "Scripts/Menu/MenuMetrics.h"
@@ -23,6 +24,8 @@
 
 class BackgroundHandler;
 class Chat;
+class ContactBook;
+class LastCalls;
 class DataPersistanceManager;
 class FrontCameraAdjustment;
 class Gallery;
@@ -52,6 +55,7 @@ class MainMenu : public QObject {
     Q_PROPERTY(ChatSection* chatOptions READ chatOptions CONSTANT)
     Q_PROPERTY(InfoSection* info READ info CONSTANT)
     Q_PROPERTY(ProfileSection* profile READ profile CONSTANT)
+    Q_PROPERTY(ContactSection* contacts READ contacts CONSTANT)
 public:
     struct Peers {
         PhoneState& main;
@@ -72,6 +76,8 @@ public:
         const NameList& nameList;
         FrontCameraAdjustment& cameraAdjustment;
         Gallery& gallery;
+        ContactBook& contactBook;
+        LastCalls& lastCalls;
     };
     // What the menu asks of the controller and the program, which lie above it.
     struct Actions {
@@ -106,6 +112,7 @@ public:
     ChatSection* chatOptions() { return &m_chatOptions; }
     InfoSection* info() { return &m_info; }
     ProfileSection* profile() { return &m_profile; }
+    ContactSection* contacts() { return &m_contacts; }
 
     // Shows or hides a panel by its menu name; any other name changes nothing.
     Q_INVOKABLE void ShowMenu(const QString& menu, bool show);
@@ -142,4 +149,5 @@ private:
     ChatSection m_chatOptions;
     InfoSection m_info;
     ProfileSection m_profile;
+    ContactSection m_contacts;
 };

@@ -38,6 +38,12 @@ Item {
                     return bgPicker
                 case "addCustomColor":
                     return customColor
+                case "newContact":
+                    return newContact
+                case "newContacts":
+                    return newContacts
+                case "newLastCalls":
+                    return newLastCalls
                 default:
                     return null
                 }
@@ -75,6 +81,33 @@ Item {
                 BGImagePickerView {
                     title: popup.title
                     picker: popup.logic as BGImagePickerPopup
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: newContact
+                NewContactView {
+                    title: popup.title
+                    popupLogic: popup.logic as NewContactPopup
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: newContacts
+                NewContactsView {
+                    title: popup.title
+                    popupLogic: popup.logic as NewContactsPopup
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: newLastCalls
+                NewLastCallsView {
+                    title: popup.title
+                    popupLogic: popup.logic as NewLastCallsPopup
                     onYes: popupLayer.host.yes(popup.index)
                     onNo: popupLayer.host.no(popup.index)
                 }

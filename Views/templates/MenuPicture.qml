@@ -16,6 +16,18 @@ MenuRow {
         anchors.centerIn: parent
         width: MenuStyle.metrics.info_pictureVector.width
         height: width
+        // Without a picture of its own, the outline of a person.
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: MenuStyle.fieldColor
+            Icon {
+                anchors.centerIn: parent
+                glyph: "\ue7fd"
+                font.pixelSize: parent.height * 0.6
+                color: MenuStyle.secondaryColor
+            }
+        }
         PictureImage {
             objectName: "image_picture"
             anchors.fill: parent

@@ -5,6 +5,7 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/SkinHandler.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/MainMenu.h"
 
 #include <QDir>
@@ -57,8 +58,8 @@ const Shot shots[] = {
     {"menu-design", [](PhoneDriver& p) { open(p, "main_btn_design"); }},
     {"menu-design-end",
      [](PhoneDriver& p) {
-         p.scene().main().set(&MainFields::lockscreenValue, 1);
          open(p, "main_btn_design");
+         p.scene().main().set(&MainFields::lockscreenValue, 1);
          scrollDown(p, 5);
      }},
     {"menu-chat", [](PhoneDriver& p) { open(p, "main_btn_chat"); }},
@@ -83,6 +84,34 @@ const Shot shots[] = {
      [](PhoneDriver& p) {
          open(p, "main_btn_chat");
          p.scene().mainMenu().chatOptions()->addColor();
+     }},
+    {"menu-contacts", [](PhoneDriver& p) { open(p, "main_btn_contacts"); }},
+    {"menu-popup-contact",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_contacts");
+         p.scene().mainMenu().contacts()->newContact();
+     }},
+    {"menu-popup-contacts",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_contacts");
+         p.scene().mainMenu().contacts()->fillContacts();
+     }},
+    {"menu-popup-calls",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_contacts");
+         p.scene().mainMenu().contacts()->fillCalls();
+     }},
+    {"menu-profile-load",
+     [](PhoneDriver& p) {
+         for (const char* id : {"Dreh 1", "Werbung", "Probe"})
+             QDir().mkpath(p.path(QString::fromLatin1(id)));
+         p.scene().store().SaveProfile();
+         for (const char* id : {"Dreh 1", "Werbung"}) {
+             p.scene().store().ChangeSelectedProfileID(QString::fromLatin1(id));
+             p.scene().store().SaveProfile();
+         }
+         open(p, "main_btn_profiles");
+         p.tap(p.find(QStringLiteral("menu_mainButton_loadProfile")));
      }},
     {"menu-popup-framerate",
      [](PhoneDriver& p) {
