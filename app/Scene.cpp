@@ -16,21 +16,27 @@
 #include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
+#include "Scripts/Shell/AudioInput.h"
+#include "Scripts/Shell/AudioVisualizer.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/BrightnessControl.h"
+#include "Scripts/Shell/CameraApp.h"
 #include "Scripts/Shell/FrontCameraAdjustment.h"
 #include "Scripts/Shell/GreenScreen.h"
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/Recorder.h"
 #include "Scripts/Shell/STBar.h"
 #include "Scripts/Shell/WallpaperProvider.h"
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Gallery.h"
 #include "platform/Http.h"
 #include "platform/Keyboard.h"
 #include "platform/Log.h"
+#include "platform/Microphone.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
 #include "platform/Vibration.h"
@@ -123,11 +129,32 @@ void Scene::buildShell()
             [&notification] { notification.msgCounter = 0; });
     connect(m_homeScreen.get(), &HomeScreen::missedCallsSeen, &notification,
             &Notification::ClearPhoneNotification);
+    buildRecorderAndCamera();
     main.attach({main, main, *m_navigation, *m_homeScreen, *m_sTBar, *m_bigClock, *m_background,
-                 *m_lockScreen, *m_greenScreen, *m_chat, *m_store});
+                 *m_lockScreen, *m_greenScreen, *m_chat, *m_store, *m_recorder});
     m_operatorKeys = std::make_unique<OperatorKeys>(
         OperatorKeys::Peers{*m_keyboard, main, main, *m_navigation, *m_store, *m_sTBar, *m_homeScreen,
                             *m_greenScreen, *m_lockScreen, *m_tooltip, *m_chat, notification});
+}
+
+// The recorder and the camera app touch no device until they are shown.
+void Scene::buildRecorderAndCamera()
+{
+    if (!m_devices.microphone) {
+        m_ownMicrophone = std::make_unique<Microphone>();
+        m_devices.microphone = m_ownMicrophone.get();
+    }
+    if (!m_devices.camera) {
+        m_ownCamera = std::make_unique<Camera>();
+        m_devices.camera = m_ownCamera.get();
+    }
+    m_audioInput = std::make_unique<AudioInput>(*m_devices.microphone);
+    m_audioVisualizer = std::make_unique<AudioVisualizer>();
+    m_recorder = std::make_unique<Recorder>(Recorder::Peers{
+        *m_main, *m_main, *m_navigation, *m_background, *m_audioInput, *m_audioVisualizer, m_devices.clock});
+    m_cameraApp = std::make_unique<CameraApp>(CameraApp::Peers{*m_main, *m_devices.camera, m_devices.clock});
+    connect(m_homeScreen.get(), &HomeScreen::cameraRequested, m_cameraApp.get(),
+            [this] { m_cameraApp->showCameraApp(true); });
 }
 
 // The chat store with the name tables it draws from, and the conversions of old profiles, which
@@ -209,6 +236,8 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("chat"), QVariant::fromValue(m_chat.get())},
         {QStringLiteral("keyboard"), QVariant::fromValue(m_internalKeyboard.get())},
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
+        {QStringLiteral("recorder"), QVariant::fromValue(m_recorder.get())},
+        {QStringLiteral("cameraApp"), QVariant::fromValue(m_cameraApp.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

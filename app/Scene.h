@@ -43,6 +43,12 @@ class DataUpdater;
 class Pictures;
 class Gallery;
 class InternalKeyboard;
+class Microphone;
+class Camera;
+class AudioInput;
+class AudioVisualizer;
+class Recorder;
+class CameraApp;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -58,6 +64,9 @@ public:
         Log& log;
         // The picture gallery; without one the scene opens the platform's file dialog.
         Gallery* gallery = nullptr;
+        // The microphone and the cameras; without them the scene opens the platform's.
+        Microphone* microphone = nullptr;
+        Camera* camera = nullptr;
     };
 
     Scene(Config config, Devices devices, QQmlEngine& engine, QQuickItem* parentItem);
@@ -86,10 +95,14 @@ public:
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
     Pictures& pictures() const { return *m_pictures; }
     Gallery& gallery() const { return *m_devices.gallery; }
+    Recorder& recorder() const { return *m_recorder; }
+    AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
+    CameraApp& cameraApp() const { return *m_cameraApp; }
 
 private:
     void build();
     void buildShell();
+    void buildRecorderAndCamera();
     void buildData();
     void buildPictures();
     void startAll();
@@ -127,5 +140,11 @@ private:
     std::unique_ptr<DataUpdater> m_dataUpdater;
     std::unique_ptr<Gallery> m_desktopGallery;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<Microphone> m_ownMicrophone;
+    std::unique_ptr<Camera> m_ownCamera;
+    std::unique_ptr<AudioInput> m_audioInput;
+    std::unique_ptr<AudioVisualizer> m_audioVisualizer;
+    std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<CameraApp> m_cameraApp;
     QQuickItem* m_root = nullptr;
 };

@@ -15,6 +15,7 @@ class HomeScreen;
 class LockScreen;
 class Navigation;
 class PhoneState;
+class Recorder;
 class ScreenSwitch;
 class STBar;
 
@@ -32,6 +33,7 @@ public:
         GreenScreen& greenScreen;
         Chat& chat;
         const DataPersistanceManager& store;
+        Recorder& recorder;
     };
     explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
 
@@ -45,6 +47,7 @@ private:
     void blackScreen(bool show);
     void batteryDead();
     void alarm();
+    void recorder(bool show);
     void navigationBar(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.

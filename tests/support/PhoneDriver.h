@@ -7,6 +7,7 @@
 #include "app/Scene.h"
 #include "platform/Log.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/StandInDevices.h"
 #include "tests/support/StandInGallery.h"
 #include "tests/support/WarningGuard.h"
 
@@ -32,6 +33,7 @@ struct PhoneOptions {
     QSize size{1080, 2400};
     QByteArray settingsJson{};             // written as settings.json before the start, unless empty
     std::map<QString, QByteArray> files{}; // paths in the data folder, written before the start
+    bool realMicrophone = false;           // the platform's microphone in place of the stand-in
 };
 
 class PhoneDriver {
@@ -42,6 +44,8 @@ public:
     Scene& scene() { return *m_scene; }
     ManualClock& clock() { return m_clock; }
     StandInGallery& gallery() { return m_gallery; }
+    StandInMicrophone& microphone() { return m_microphone; }
+    StandInCamera& camera() { return m_camera; }
     Log& log() { return m_log; }
     QQuickWindow& window();
     QString dataDir() const { return m_dir.path(); }
@@ -90,6 +94,8 @@ private:
     WarningGuard m_guard{m_log};
     ManualClock m_clock;
     StandInGallery m_gallery;
+    StandInMicrophone m_microphone;
+    StandInCamera m_camera;
     QTemporaryDir m_dir;
     PhoneOptions m_options;
     std::unique_ptr<PhoneWindow> m_window;
