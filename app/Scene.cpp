@@ -152,7 +152,7 @@ void Scene::buildRecorderAndCamera()
     m_audioVisualizer = std::make_unique<AudioVisualizer>();
     m_recorder = std::make_unique<Recorder>(Recorder::Peers{
         *m_main, *m_main, *m_navigation, *m_background, *m_audioInput, *m_audioVisualizer, m_devices.clock});
-    m_cameraApp = std::make_unique<CameraApp>(CameraApp::Peers{*m_main, *m_devices.camera, m_devices.clock});
+    m_cameraApp = std::make_unique<CameraApp>(CameraApp::Peers{*m_main, *m_devices.camera});
     connect(m_homeScreen.get(), &HomeScreen::cameraRequested, m_cameraApp.get(),
             [this] { m_cameraApp->showCameraApp(true); });
 }

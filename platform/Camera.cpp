@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QtConcurrent>
 
 #include <cstdlib>
 #include <limits>
@@ -19,10 +20,26 @@ Camera::~Camera()
 
 QList<CameraDevice> Camera::devices() const
 {
+    return platformDevices();
+}
+
+QList<CameraDevice> Camera::platformDevices()
+{
     QList<CameraDevice> found;
     for (const QCameraDevice& device : QMediaDevices::videoInputs())
         found.append({device.description(), device.position() == QCameraDevice::FrontFace});
     return found;
+}
+
+void Camera::listDevices(QObject* context, std::function<void(const QList<CameraDevice>&)> done)
+{
+    auto* watcher = new QFutureWatcher<QList<CameraDevice>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    connect(context, &QObject::destroyed, watcher, &QObject::deleteLater);
+    watcher->setFuture(QtConcurrent::run(&Camera::platformDevices));
 }
 
 bool Camera::open(int index, QSize size, int framesPerSecond)

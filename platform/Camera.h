@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QCamera;
@@ -28,6 +29,9 @@ public:
     ~Camera() override;
 
     virtual QList<CameraDevice> devices() const;
+    // Lists them off the event loop, since the first look at the media system takes a while, and
+    // answers on it; `context` gone first, no answer.
+    virtual void listDevices(QObject* context, std::function<void(const QList<CameraDevice>&)> done);
     // Opens the device at that index of `devices()`; a later opening replaces it.
     virtual bool open(int index, QSize size, int framesPerSecond);
     virtual void play();
@@ -48,6 +52,7 @@ protected:
     void setPlaying(bool playing);
 
 private:
+    static QList<CameraDevice> platformDevices();
     void takeFrame(const QVideoFrame& frame);
 
     std::unique_ptr<QMediaCaptureSession> m_session;

@@ -2,7 +2,6 @@
 
 #include "Scripts/Core/PhoneState.h"
 #include "platform/Camera.h"
-#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 
@@ -45,13 +44,12 @@ void CameraApp::showCameraApp(bool active)
         return;
     }
     emit changed();
-    // Waits for the first picture of the screen, then opens; a hide in between opens nothing.
-    m_peers.clock.singleShot(20, this, [this, showing] {
+    // A hide before the list comes opens nothing.
+    m_peers.camera.listDevices(this, [this, showing](const QList<CameraDevice>& devices) {
         if (showing != m_showing)
             return;
-        m_found = 0;
-        Initialize();
-        if (m_found == 0) {
+        Initialize(devices);
+        if (devices.isEmpty()) {
             logs::message(QStringLiteral("Cant Play Camera - couldn´t find..."));
             return;
         }
@@ -59,18 +57,16 @@ void CameraApp::showCameraApp(bool active)
     });
 }
 
-void CameraApp::Initialize()
+void CameraApp::Initialize(const QList<CameraDevice>& devices)
 {
     if (m_peers.main.cameraEnabled)
-        getCameras();
+        getCameras(devices);
 }
 
-void CameraApp::getCameras()
+void CameraApp::getCameras(const QList<CameraDevice>& devices)
 {
     device::requestPermission(device::permissions::camera);
     device::requestPermission(device::permissions::readPictures);
-    const QList<CameraDevice> devices = m_peers.camera.devices();
-    m_found = int(devices.size());
     if (devices.isEmpty()) {
         logs::message(QStringLiteral("No Camera found!"));
         return;

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class Camera;
-class Clock;
+struct CameraDevice;
 class PhoneState;
 
 class CameraApp : public QObject {
@@ -29,7 +29,6 @@ public:
     struct Peers {
         PhoneState& main;
         Camera& camera;
-        Clock& clock;
     };
     explicit CameraApp(Peers peers, QObject* parent = nullptr);
 
@@ -38,11 +37,11 @@ public:
     QString deviceName() const { return m_deviceName; }
     QObject* camera() const;
 
-    // Shows or hides the app; the camera opens a moment after the screen is up, so that showing
-    // it never waits for the device.
+    // Shows or hides the app; the camera opens when the list of cameras has come, so that
+    // showing it never waits for the device.
     Q_INVOKABLE void showCameraApp(bool active);
-    void Initialize();
-    void getCameras();
+    void Initialize(const QList<CameraDevice>& devices);
+    void getCameras(const QList<CameraDevice>& devices);
 
     // Which of the listed cameras the preview uses: the third, as the phones this was made
     // for list their main camera there; with fewer, the first facing away, else the first.
@@ -55,5 +54,4 @@ private:
     Peers m_peers;
     QString m_deviceName;
     int m_showing = 0;
-    int m_found = 0;
 };

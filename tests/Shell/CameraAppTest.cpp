@@ -53,13 +53,16 @@ TEST(CameraApp, OpensAfterShowingShowsThePictureAndReleasesTheCameraOnTheWayBack
     PhoneDriver phone;
     StandInCamera& camera = phone.camera();
     camera.listed = {{QStringLiteral("Frontkamera"), true}, {QStringLiteral("Hauptkamera"), false}};
+    camera.holdList = true;
     showCameraIcon(phone);
     QStringList lines = logged(phone, [&] {
         ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABCamera"))));
         EXPECT_TRUE(phone.find(QStringLiteral("CameraShutter"))) << "the screen is up at once";
-        EXPECT_EQ(camera.openings, 0) << "the camera opens after the screen shows";
+        EXPECT_EQ(camera.openings, 0) << "the camera opens when the list has come";
+        camera.answerList();
         phone.advance(100);
     });
+    camera.holdList = false;
     EXPECT_EQ(camera.opened, 1);
     EXPECT_EQ(camera.askedSize, QSize(640, 480));
     EXPECT_EQ(camera.askedRate, 15);
@@ -117,9 +120,11 @@ TEST(CameraApp, AHideBeforeTheCameraOpensOpensNothing)
 {
     PhoneDriver phone;
     phone.camera().listed = {{QStringLiteral("Hauptkamera"), false}};
+    phone.camera().holdList = true;
     showCameraIcon(phone);
     phone.tap(phone.find(QStringLiteral("ABCamera")));
     phone.scene().cameraApp().showCameraApp(false);
+    phone.camera().answerList();
     phone.advance(200);
     EXPECT_EQ(phone.camera().openings, 0);
     EXPECT_FALSE(phone.camera().playing());

@@ -8,6 +8,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
 
 #include <cmath>
 #include <numbers>
@@ -61,6 +65,24 @@ public:
     int askedRate = 0;
 
     QList<CameraDevice> devices() const override { return listed; }
+    // Answers on the next pass of the event loop, as the platform's does, or when the test
+    // says so while `holdList` is set.
+    bool holdList = false;
+    void listDevices(QObject* context, std::function<void(const QList<CameraDevice>&)> done) override
+    {
+        QPointer<QObject> alive(context);
+        m_listing = [this, alive, done] {
+            if (alive)
+                done(listed);
+        };
+        if (!holdList)
+            QTimer::singleShot(0, context, [this] { answerList(); });
+    }
+    void answerList()
+    {
+        if (auto listing = std::exchange(m_listing, nullptr))
+            listing();
+    }
     bool open(int index, QSize size, int framesPerSecond) override
     {
         stop();
@@ -98,6 +120,9 @@ public:
             }
         showFrame(frame);
     }
+
+private:
+    std::function<void()> m_listing;
 };
 
 } // namespace testing_support
