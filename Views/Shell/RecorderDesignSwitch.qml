@@ -5,7 +5,7 @@ import Kestrune
 Rectangle {
     id: control
     objectName: "RecorderDesign"
-    required property list<string> names
+    required property var names
     required property int current
     signal chosen(int design)
 

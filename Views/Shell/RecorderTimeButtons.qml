@@ -3,7 +3,7 @@ import Kestrune
 
 // One row of the options' time buttons: hours, minutes and seconds, adding or taking away one.
 Row {
-    id: row
+    id: buttons
     required property Recorder recorder
     required property bool up
     readonly property int buttonWidth: Metrics.w(4)
@@ -14,12 +14,13 @@ Row {
     Repeater {
         model: [["hour", "Stunde"], ["minute", "Minute"], ["second", "Sekunde"]]
         delegate: PillButton {
+            id: button
             required property var modelData
-            objectName: (row.up ? "Plus" : "Minus") + modelData[1]
-            width: row.buttonWidth
+            objectName: (buttons.up ? "Plus" : "Minus") + button.modelData[1]
+            width: buttons.buttonWidth
             height: Metrics.h(18)
-            text: (row.up ? "+ " : "- ") + modelData[1]
-            onClicked: row.recorder.SetTime(modelData[0], row.up)
+            text: (buttons.up ? "+ " : "- ") + button.modelData[1]
+            onClicked: buttons.recorder.SetTime(button.modelData[0], buttons.up)
         }
     }
 }
