@@ -25,6 +25,9 @@ Item {
     required property Chat chat
     required property InternalKeyboard keyboard
     required property Gallery gallery
+    required property Telephone telephone
+    required property LastCalls lastCalls
+    required property ContactBook contactBook
     required property Recorder recorder
     required property CameraApp cameraApp
 
@@ -90,9 +93,9 @@ Item {
             clock: root.clock
         }
     }
-    // The recorder, its options and the camera app exist while they are shown; the alarm and
-    // the full-screen modes below cover them. The alarm lets the home wallpaper show through, so
-    // it hides the two that no screen switch takes down.
+    // The recorder, its options and the camera app exist while they are shown; a call, the
+    // alarm and the full-screen modes below cover them. The alarm lets the home wallpaper show
+    // through, so it hides the two that no screen switch takes down.
     Loader {
         anchors.fill: parent
         active: root.recorder.isOn && !root.recorder.optionsOn
@@ -115,6 +118,25 @@ Item {
         sourceComponent: RecorderOptionsView {
             recorder: root.recorder
             main: root.main
+        }
+    }
+    // The contact book on its own stands over the phone app, which may hold a call.
+    Loader {
+        anchors.fill: parent
+        active: root.main.PhoneCanvas
+        sourceComponent: PhoneView {
+            telephone: root.telephone
+            lastCalls: root.lastCalls
+            contactBook: root.contactBook
+            skins: root.skins
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.contactBook.showContactBook
+        sourceComponent: ContactBookScreen {
+            contactBook: root.contactBook
+            skins: root.skins
         }
     }
     // Screens that are seldom shown are made when they are first needed.

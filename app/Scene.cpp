@@ -16,6 +16,10 @@
 #include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
+#include "Scripts/Phone/CallFlow.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/AudioInput.h"
 #include "Scripts/Shell/AudioVisualizer.h"
 #include "Scripts/Shell/BackgroundHandler.h"
@@ -28,6 +32,7 @@
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/Recorder.h"
 #include "Scripts/Shell/STBar.h"
+#include "Scripts/Shell/Sensors.h"
 #include "Scripts/Shell/WallpaperProvider.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
@@ -38,6 +43,7 @@
 #include "platform/Log.h"
 #include "platform/Microphone.h"
 #include "platform/Preferences.h"
+#include "platform/Proximity.h"
 #include "platform/Screen.h"
 #include "platform/Vibration.h"
 
@@ -90,10 +96,12 @@ void Scene::build()
     buildShell();
     buildData();
     buildPictures();
+    buildContacts();
+    buildPhone();
 
-    for (IDataPersistance* owner :
-         std::initializer_list<IDataPersistance*>{m_main.get(), m_skinHandler.get(), m_background.get(),
-                                                  m_sTBar.get(), m_preMessages.get(), m_pictures.get()})
+    for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
+             m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get(),
+             m_pictures.get(), m_contactBook.get(), m_lastCalls.get()})
         m_store->addOwner(owner);
 }
 
@@ -189,6 +197,47 @@ void Scene::buildPictures()
             [this] { m_tooltip->Show(QStringLiteral("Bild konnte nicht geladen werden!"), false); });
 }
 
+// The contact book, with the screen switch that shows it on its own.
+void Scene::buildContacts()
+{
+    m_contactBook = std::make_unique<ContactBook>(
+        ContactBook::Peers{*m_main, *m_main, *m_navigation, *m_store, *m_pictures, *m_nameList,
+                           *m_preMessages, *m_tooltip, *m_devices.gallery, m_devices.clock});
+    m_main->attach(*m_contactBook);
+}
+
+// The phone app: the call list, the phone screen with its calls, and the proximity sensor that
+// blanks the screen during a connected call.
+void Scene::buildPhone()
+{
+    MAIN& main = *m_main;
+    m_lastCalls = std::make_unique<LastCalls>(*m_nameList, *m_skinHandler);
+    CallFlow::Peers call{main,         main,        *m_navigation,   *m_pictures, *m_store,
+                         *m_lastCalls, *m_keyboard, m_devices.clock, *m_vibration};
+    m_telephone =
+        std::make_unique<Telephone>(Telephone::Peers{call, *m_skinHandler, *m_sTBar, m_config.screenSize});
+    Telephone& telephone = *m_telephone;
+    connect(&telephone.flow(), &CallFlow::callTimerStarted, &main, &MAIN::StartCallTimer);
+    connect(&telephone.flow(), &CallFlow::callTimerStopped, &main, &MAIN::StopCallTimer);
+    connect(&main, &MAIN::displayTime, &telephone, &Telephone::DisplayTime);
+    main.attachPhone(telephone, *m_lastCalls);
+    m_operatorKeys->attachPhone(telephone, *m_lastCalls);
+    connect(&telephone, &Telephone::contactBookShown, m_contactBook.get(), &ContactBook::DoContactBook);
+    connect(m_contactBook.get(), &ContactBook::callRequested, &telephone, &Telephone::StartCall);
+    LastCalls& lastCalls = *m_lastCalls;
+    connect(m_homeScreen.get(), &HomeScreen::profileReloaded, &lastCalls,
+            [&lastCalls] { lastCalls.ResetLastCalls(QStringLiteral("silent")); });
+
+    if (!m_devices.proximity) {
+        m_deviceProximity = std::make_unique<Proximity>();
+        m_devices.proximity = m_deviceProximity.get();
+    }
+    m_sensors = std::make_unique<Sensors>(main, main, *m_devices.proximity, m_config.settings.logTrace);
+    Sensors& sensors = *m_sensors;
+    connect(&telephone.flow(), &CallFlow::sensorsActiveChanged, &sensors,
+            [&sensors, &telephone] { sensors.setArmed(telephone.sensorsActive()); });
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
@@ -196,12 +245,15 @@ void Scene::startAll()
     m_store->start();
     m_pictures->start();
     m_nameList->MakeList();
+    m_contactBook->start();
     m_skinHandler->ChangeSkin(m_skinHandler->activeSkin());
     m_screen->setTargetFrameRate(m_main->framerate);
     m_background->UpdateBlur();
     m_bigClock->UpdateClock();
     m_sTBar->Initialize();
     m_homeScreen->createAppButtons(QStringLiteral("silent"));
+    m_lastCalls->ShowLastCalls(QStringLiteral("silent"));
+    m_sensors->AddProximitySensor();
     m_internalKeyboard->start();
     m_main->start();
 }
@@ -236,6 +288,9 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("chat"), QVariant::fromValue(m_chat.get())},
         {QStringLiteral("keyboard"), QVariant::fromValue(m_internalKeyboard.get())},
         {QStringLiteral("gallery"), QVariant::fromValue(m_devices.gallery)},
+        {QStringLiteral("telephone"), QVariant::fromValue(m_telephone.get())},
+        {QStringLiteral("lastCalls"), QVariant::fromValue(m_lastCalls.get())},
+        {QStringLiteral("contactBook"), QVariant::fromValue(m_contactBook.get())},
         {QStringLiteral("recorder"), QVariant::fromValue(m_recorder.get())},
         {QStringLiteral("cameraApp"), QVariant::fromValue(m_cameraApp.get())},
     };

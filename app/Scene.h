@@ -43,6 +43,11 @@ class DataUpdater;
 class Pictures;
 class Gallery;
 class InternalKeyboard;
+class LastCalls;
+class Telephone;
+class Proximity;
+class Sensors;
+class ContactBook;
 class Microphone;
 class Camera;
 class AudioInput;
@@ -64,6 +69,8 @@ public:
         Log& log;
         // The picture gallery; without one the scene opens the platform's file dialog.
         Gallery* gallery = nullptr;
+        // The proximity sensor; without one the scene looks for the device's own.
+        Proximity* proximity = nullptr;
         // The microphone and the cameras; without them the scene opens the platform's.
         Microphone* microphone = nullptr;
         Camera* camera = nullptr;
@@ -95,6 +102,10 @@ public:
     DataUpdater& dataUpdater() const { return *m_dataUpdater; }
     Pictures& pictures() const { return *m_pictures; }
     Gallery& gallery() const { return *m_devices.gallery; }
+    LastCalls& lastCalls() const { return *m_lastCalls; }
+    Telephone& telephone() const { return *m_telephone; }
+    Sensors& sensors() const { return *m_sensors; }
+    ContactBook& contactBook() const { return *m_contactBook; }
     Recorder& recorder() const { return *m_recorder; }
     AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
     CameraApp& cameraApp() const { return *m_cameraApp; }
@@ -105,6 +116,8 @@ private:
     void buildRecorderAndCamera();
     void buildData();
     void buildPictures();
+    void buildPhone();
+    void buildContacts();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -140,6 +153,11 @@ private:
     std::unique_ptr<DataUpdater> m_dataUpdater;
     std::unique_ptr<Gallery> m_desktopGallery;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<LastCalls> m_lastCalls;
+    std::unique_ptr<Telephone> m_telephone;
+    std::unique_ptr<Proximity> m_deviceProximity;
+    std::unique_ptr<Sensors> m_sensors;
+    std::unique_ptr<ContactBook> m_contactBook;
     std::unique_ptr<Microphone> m_ownMicrophone;
     std::unique_ptr<Camera> m_ownCamera;
     std::unique_ptr<AudioInput> m_audioInput;

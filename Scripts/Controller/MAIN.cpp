@@ -6,6 +6,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "platform/Clock.h"
@@ -62,6 +63,12 @@ void MAIN::attach(ScreenSwitcher::Peers screens)
     m_screens = std::make_unique<ScreenSwitcher>(screens);
 }
 
+void MAIN::attach(ContactBook& contactBook)
+{
+    if (m_screens)
+        m_screens->attach(contactBook);
+}
+
 void MAIN::ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history)
 {
     if (m_screens)
@@ -80,15 +87,27 @@ void MAIN::ShowMainMenu(bool activ)
         m_chat->hiddenChats.clear();
 }
 
+void MAIN::attachPhone(Telephone& telephone, LastCalls& lastCalls)
+{
+    m_lastCalls = &lastCalls;
+    if (m_screens)
+        m_screens->attachPhone(telephone, lastCalls);
+}
+
 void MAIN::StartCallTimer(double time)
 {
     set(&PhoneState::timerSaveFloat, 0.0);
     // Each start runs a routine of its own, which ends at the first tick without a call.
     auto* routine = new Timer(m_peers.clock, this);
+    m_callTimers.push_back(routine);
     auto counter = std::make_shared<double>(time);
-    auto tick = [this, routine, counter] {
+    auto end = [this, routine] {
+        std::erase(m_callTimers, routine);
+        routine->deleteLater();
+    };
+    auto tick = [this, routine, counter, end] {
         if (!phone_activeCall) {
-            routine->deleteLater();
+            end();
             return;
         }
         *counter += 1;
@@ -101,15 +120,33 @@ void MAIN::StartCallTimer(double time)
     tick();
 }
 
+void MAIN::StopCallTimer()
+{
+    for (Timer* routine : std::exchange(m_callTimers, {})) {
+        routine->stop();
+        routine->deleteLater();
+    }
+}
+
 void MAIN::LoadProfileSettings(const QString& profile)
 {
     m_peers.store.ChangeSelectedProfileID(profile);
     m_peers.store.LoadProfile();
     reloadPictures();
+    rebuildCallList();
     if (m_homeScreen)
         m_homeScreen->UpdateInboxNotes();
     m_peers.skinHandler.ChangeSkin(m_peers.skinHandler.activeSkin());
     UpdateColors();
+}
+
+// The call list's rows follow the calls of the profile now loaded, without showing the list.
+void MAIN::rebuildCallList()
+{
+    if (!m_lastCalls)
+        return;
+    m_lastCalls->DestroyLastContacts();
+    m_lastCalls->ShowLastCalls(QStringLiteral("silent"));
 }
 
 void MAIN::reloadPictures()
@@ -153,6 +190,7 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
     if (keepData) {
         picturesCopied = copyPictures(oldProfile);
         UpdateColors();
+        rebuildCallList();
     } else {
         store.LoadProfile();
         incomingCallName.clear();

@@ -10,12 +10,17 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
 class BackgroundHandler;
 class BigClock;
 class Chat;
+class ContactBook;
 class HomeScreen;
 class Pictures;
+class LastCalls;
+class Telephone;
+class Timer;
 class Clock;
 class DataPersistanceManager;
 class Screen;
@@ -42,6 +47,8 @@ public:
     // The screens that the controller switches, made after it since they need it themselves.
     void attach(ScreenSwitcher::Peers screens);
     void attach(Pictures& pictures) { m_pictures = &pictures; }
+    void attachPhone(Telephone& telephone, LastCalls& lastCalls);
+    void attach(ContactBook& contactBook);
     // Runs after every other component has started.
     void start();
 
@@ -51,6 +58,8 @@ public:
     Q_INVOKABLE void showScreen(const QString& menuString, bool menuBool) { ShowMenu(menuString, menuBool); }
     void ShowMainMenu(bool activ) override;
     Q_INVOKABLE void StartCallTimer(double time);
+    // An ended call stops its timer at once rather than at the next tick.
+    void StopCallTimer();
     void LoadProfileSettings(const QString& profile);
     NewProfileResult CreateNewProfile(const QString& newName, bool keepData, const QString& oldProfile);
     Q_INVOKABLE void UpdateColors();
@@ -78,4 +87,7 @@ private:
     Chat* m_chat = nullptr;
     BackgroundHandler* m_background = nullptr;
     Pictures* m_pictures = nullptr;
+    LastCalls* m_lastCalls = nullptr;
+    std::vector<Timer*> m_callTimers;
+    void rebuildCallList();
 };

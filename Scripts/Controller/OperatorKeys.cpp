@@ -1,5 +1,6 @@
 #include "Scripts/Controller/OperatorKeys.h"
 
+#include "Scripts/Classes/Words.h"
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/ScreenSwitch.h"
 #include "Scripts/Core/Tooltip.h"
@@ -7,6 +8,8 @@
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/GreenScreen.h"
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
@@ -68,6 +71,11 @@ void OperatorKeys::inputListener()
             if (main.gsOn)
                 m_p.greenScreen.ChangeBG(QStringLiteral("up"));
             break;
+        case Qt::Key_Space:
+            // A missed call ends the reading of this pass.
+            if (main.incomingCallToggle && callKey())
+                return;
+            break;
         case Qt::Key_R:
             reload();
             break;
@@ -121,6 +129,69 @@ void OperatorKeys::greenScreenKey()
     }
 }
 
+void OperatorKeys::logCall(const QString& state, const QString& name, const QString& number)
+{
+    if (!m_p.main.callNotification || !m_lastCalls)
+        return;
+    m_lastCalls->GenerateCallListFromOne(1, state, name, number, 0);
+    m_lastCalls->UpdateLastCalls();
+}
+
+bool OperatorKeys::callKey()
+{
+    if (!m_telephone)
+        return false;
+    PhoneState& main = m_p.main;
+    Telephone& telephone = *m_telephone;
+    ScreenSwitch& screens = m_p.screens;
+    if (telephone.activeCall_incoming()) {
+        logCall(words::missedIncoming, main.incomingCallName, main.incomingCallNumber);
+        if (main.callNotification)
+            m_p.notification.NewCallNote(main.incomingCallName, main.incomingCallNumber);
+        telephone.EndCall();
+        telephone.setActiveCallIncoming(false);
+        screens.ShowMenu(QStringLiteral("Phone"), false);
+        screens.ShowMenu(QStringLiteral("HomeScreen"), true);
+        m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
+        m_p.navigation.setShowNavigationBar(true);
+        if (main.vibration)
+            telephone.EndVibration();
+        return true;
+    }
+    if (main.phone_activeCall) {
+        // A call placed on the phone is logged as its end button would log it.
+        const CallFlow& flow = telephone.flow();
+        if (!flow.outgoing())
+            logCall(words::incoming, main.incomingCallName, main.incomingCallNumber);
+        else
+            logCall(flow.sensorsActive() ? words::outgoing : words::missedOutgoing,
+                    telephone.callNumberString(), {});
+        if (main.blackscreenIsOn)
+            screens.ShowMenu(QStringLiteral("Blackscreen"), false);
+        telephone.EndCall();
+        // Recorded as the end button records it, so that no later take-over brings the call back.
+        m_p.navigation.NavigationStateChange(QStringLiteral("Phone"));
+        screens.ShowMenu(QStringLiteral("NavigationBar"), true);
+        return false;
+    }
+    if (main.blackscreenIsOn)
+        screens.ShowMenu(QStringLiteral("Blackscreen"), false);
+    if (main.vibration)
+        telephone.StartVibration();
+    QString text = !main.incomingCallName.isEmpty() ? main.incomingCallName : main.incomingCallNumber;
+    if (text.isEmpty()) {
+        main.set(&PhoneState::incomingCallName, QStringLiteral("Unbekannt"));
+        text = main.incomingCallName;
+    }
+    screens.ShowMenu(m_p.navigation.actNavMenu(), false);
+    screens.ShowMenu(QStringLiteral("Phone"), true);
+    m_p.navigation.NavigationStateChange(QStringLiteral("Phone"));
+    telephone.StartIncomingCall(text);
+    telephone.setActiveCallIncoming(true);
+    screens.ShowMenu(QStringLiteral("NavigationBar"), false);
+    return false;
+}
+
 ChatHistoryPtr OperatorKeys::activeChat() const
 {
     for (const ChatHistoryPtr& chat : m_p.store.gameData()->chats.ChatList->items)
@@ -149,6 +220,9 @@ void OperatorKeys::reload()
         m_p.chat.MakeChatContactList();
         m_p.sTBar.SetColors(QStringLiteral("white"));
     }
+    if (m_lastCalls)
+        m_lastCalls->ResetLastCalls(current == QLatin1String("PhoneLastCalls") ? QString()
+                                                                               : QString(words::silent));
     m_p.homeScreen.UpdateInboxNotes();
     m_p.notification.ClearNotifications();
     m_p.chat.hiddenChats.clear();

@@ -18,6 +18,8 @@ class Notification;
 class PhoneState;
 class ScreenSwitch;
 class STBar;
+class LastCalls;
+class Telephone;
 class Tooltip;
 
 class OperatorKeys : public QObject {
@@ -38,12 +40,21 @@ public:
         Notification& notification;
     };
     explicit OperatorKeys(Peers peers, QObject* parent = nullptr);
+    // The phone app, made after the keys.
+    void attachPhone(Telephone& telephone, LastCalls& lastCalls)
+    {
+        m_telephone = &telephone;
+        m_lastCalls = &lastCalls;
+    }
 
     // Reads the keys pressed since the last reading, in the key map's order.
     void inputListener();
 
 private:
     void press(int key);
+    // Space: rings, ends a ringing call unanswered (true) or ends the call in progress.
+    bool callKey();
+    void logCall(const QString& state, const QString& name, const QString& number);
     void greenScreenKey();
     void reload();
     void nextMessage();
@@ -52,6 +63,8 @@ private:
     ChatHistoryPtr activeChat() const;
 
     Peers m_p;
+    Telephone* m_telephone = nullptr;
+    LastCalls* m_lastCalls = nullptr;
     QSet<int> m_pressed;
     bool m_readingQueued = false;
 };

@@ -5,6 +5,9 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/GreenScreen.h"
@@ -12,6 +15,8 @@
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/Recorder.h"
 #include "Scripts/Shell/STBar.h"
+
+#include <utility>
 
 namespace {
 const QString Home = QStringLiteral("HomeScreen");
@@ -41,6 +46,14 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         chatList(show);
     else if (name == QLatin1String("Chatwindow"))
         chatWindow(show, history);
+    else if (name == QLatin1String("Phone"))
+        phone(show);
+    else if (name == QLatin1String("PhoneActiveCall"))
+        activeCall(show);
+    else if (name == QLatin1String("PhoneLastCalls"))
+        lastCalls(show);
+    else if (name == QLatin1String("PhoneContactBook"))
+        phoneContactBook(show);
     else if (name == QLatin1String("Lockscreen"))
         lockScreen(show, false);
     else if (name == QLatin1String("LockscreenPin"))
@@ -67,6 +80,24 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         recorder(show);
     else if (name == QLatin1String("Brightness"))
         main.set(&PhoneState::BrightnessCanvas, show);
+    else if (name == QLatin1String("ContactBook"))
+        contactBookAlone(show);
+}
+
+// The contact book on its own, outside the phone app.
+void ScreenSwitcher::contactBookAlone(bool show)
+{
+    if (!m_contactBook)
+        return;
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("ContactBook"));
+        m_contactBook->DoContactBook();
+    } else {
+        m_contactBook->UndoContactBook();
+    }
+    m_p.sTBar.showStatusbar(show);
+    navigationBar(show);
+    m_contactBook->setShowContactBook(show);
 }
 
 void ScreenSwitcher::homeScreen(bool show)
@@ -133,6 +164,7 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         chat.screensSet();
         return;
     }
+    m_chatCovered = false;
     window.clearHistory(true);
     if (KeyboardControl* keyboard = window.keyboard()) {
         if (keyboard->isActive())
@@ -149,6 +181,107 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
             window.setActStartingMsg(stored->startingMsg);
             break;
         }
+}
+
+// The dial pad, the same both ways: hiding it lays it out for its next showing.
+void ScreenSwitcher::phone(bool show)
+{
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    m_p.backgroundHandler.ChangeBG(Home);
+    if (m_telephone) {
+        m_telephone->showPhone();
+        m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
+// Hidden, the call goes on unseen.
+void ScreenSwitcher::activeCall(bool show)
+{
+    PhoneState& main = m_p.main;
+    main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    if (!show)
+        return;
+    m_p.backgroundHandler.ChangeBG(Home);
+    main.set(&PhoneState::phone_activeCall, true);
+    if (m_telephone) {
+        m_telephone->showActiveCall();
+        m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), false);
+}
+
+void ScreenSwitcher::lastCalls(bool show)
+{
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Phone"));
+        m_p.navigation.NavigationStateChange(QStringLiteral("PhoneLastCalls"));
+        if (m_telephone) {
+            m_telephone->showLastCalls();
+            m_telephone->changeColor(QString());
+        }
+        if (m_lastCalls)
+            m_lastCalls->DoLastCalls();
+    } else {
+        if (m_lastCalls)
+            m_lastCalls->UndoLastCalls();
+        if (m_telephone)
+            m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.sTBar.showStatusbar(show);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
+// The contact book inside the phone app.
+void ScreenSwitcher::phoneContactBook(bool show)
+{
+    if (show) {
+        m_p.backgroundHandler.ChangeBG(QStringLiteral("Phone"));
+        if (m_telephone) {
+            m_telephone->showContacts();
+            m_telephone->changeColor(QString());
+            m_telephone->SetMenuBtns(3);
+        }
+        if (m_contactBook)
+            m_contactBook->DoContactBook();
+        m_p.navigation.NavigationStateChange(QStringLiteral("PhoneContactBook"));
+    } else {
+        if (m_contactBook)
+            m_contactBook->UndoContactBook();
+        if (m_telephone)
+            m_telephone->changeColor(QStringLiteral("default"));
+    }
+    m_p.sTBar.showStatusbar(show);
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+}
+
+// The black screen and the alarm cover an open chat window rather than close it: when they end,
+// the take goes on with what it had revealed and sent. Any other screen is hidden and shown.
+void ScreenSwitcher::coverCurrent(bool cover)
+{
+    ChatWindow& window = *m_p.chat.window();
+    if (cover && current() == QLatin1String("Chatwindow") && window.shown()) {
+        m_chatCovered = true;
+        window.setShown(false);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(false);
+        return;
+    }
+    if (cover) {
+        m_p.self.ShowMenu(current(), false);
+        return;
+    }
+    const bool uncover = std::exchange(m_chatCovered, false) && current() == QLatin1String("Chatwindow");
+    m_p.self.ShowMenu(current(), true);
+    if (uncover) {
+        window.setShown(true);
+        if (KeyboardControl* keyboard = window.keyboard())
+            keyboard->showKeyboard(true);
+    }
 }
 
 void ScreenSwitcher::lockScreen(bool show, bool pinStage)
@@ -182,7 +315,7 @@ void ScreenSwitcher::blackScreen(bool show)
     PhoneState& main = m_p.main;
     BackgroundHandler& background = m_p.backgroundHandler;
     if (show) {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         if (!darkened())
             background.startBrightness = background.brightness();
         m_blanked = true;
@@ -194,7 +327,7 @@ void ScreenSwitcher::blackScreen(bool show)
     } else {
         m_blanked = false;
         background.setBrightness(background.startBrightness);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
         main.set(&PhoneState::blackscreenIsOn, false);
         if (main.lockscreenIsOn)
             m_p.self.ShowMenu(m_p.lockScreen.unlockSlider() ? QStringLiteral("Lockscreen")
@@ -226,12 +359,20 @@ void ScreenSwitcher::alarm()
     PhoneState& main = m_p.main;
     if (main.AlarmCanvas) {
         main.set(&PhoneState::AlarmCanvas, false);
-        m_p.self.ShowMenu(current(), true);
+        coverCurrent(false);
+        if (main.vibration && m_telephone) {
+            m_telephone->EndVibration();
+            // A call that rang under the alarm rings on.
+            if (m_telephone->activeCall_incoming())
+                m_telephone->StartVibration();
+        }
     } else {
-        m_p.self.ShowMenu(current(), false);
+        coverCurrent(true);
         main.set(&PhoneState::AlarmCanvas, true);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);
+        if (main.vibration && m_telephone)
+            m_telephone->StartVibration();
     }
 }
 

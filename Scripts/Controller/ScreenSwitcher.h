@@ -8,6 +8,7 @@
 
 class BackgroundHandler;
 class Chat;
+class ContactBook;
 class DataPersistanceManager;
 class BigClock;
 class GreenScreen;
@@ -18,6 +19,8 @@ class PhoneState;
 class Recorder;
 class ScreenSwitch;
 class STBar;
+class LastCalls;
+class Telephone;
 
 class ScreenSwitcher {
 public:
@@ -36,8 +39,16 @@ public:
         Recorder& recorder;
     };
     explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
+    // The phone app's screens, made after the controller.
+    void attachPhone(Telephone& telephone, LastCalls& lastCalls)
+    {
+        m_telephone = &telephone;
+        m_lastCalls = &lastCalls;
+    }
 
     void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history);
+    // The contact book is made after the picture store, which comes after the screens.
+    void attach(ContactBook& contactBook) { m_contactBook = &contactBook; }
 
 private:
     void homeScreen(bool show);
@@ -49,10 +60,20 @@ private:
     void alarm();
     void recorder(bool show);
     void navigationBar(bool show);
+    void phone(bool show);
+    void activeCall(bool show);
+    void lastCalls(bool show);
+    void phoneContactBook(bool show);
+    void coverCurrent(bool cover);
+    void contactBookAlone(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.
     bool darkened() const;
 
     Peers m_p;
+    Telephone* m_telephone = nullptr;
+    LastCalls* m_lastCalls = nullptr;
+    ContactBook* m_contactBook = nullptr;
     bool m_blanked = false;
+    bool m_chatCovered = false; // a chat window under the black screen or the alarm
 };

@@ -57,6 +57,11 @@ bool Pictures::KeyExists(const QString& name) const
     return ProfilePicturePathList && ProfilePicturePathList->contains(name);
 }
 
+bool Pictures::hasMessagePicture(const QString& name) const
+{
+    return m_cache->contains(Group::Messages, name);
+}
+
 bool Pictures::createNewPicturePaths(const QString& oldProfile)
 {
     if (!m_data)

@@ -81,6 +81,8 @@ public:
     void DeleteprofilePicture(const QString& contactName);
     std::optional<QString> GetPicturePath(const QString& name) const;
     bool KeyExists(const QString& name) const;
+    // Whether a message picture of that name is decoded and kept.
+    bool hasMessagePicture(const QString& name) const;
 
     // Copies every picture of `oldProfile` into the selected profile; false when one could not
     // be written, whose reference then still names the old profile's file.

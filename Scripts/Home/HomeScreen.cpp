@@ -174,12 +174,14 @@ void HomeScreen::openNotifiedChat(const ChatHistory& chat)
 void HomeScreen::openSettings()
 {
     m_peers.store.LoadProfile();
+    emit profileReloaded();
     m_peers.screens.ShowMainMenu(true);
 }
 
 void HomeScreen::reloadFromClock()
 {
     m_peers.store.LoadProfile();
+    emit profileReloaded();
     UpdateInboxNotes();
 }
 

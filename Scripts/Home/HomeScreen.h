@@ -73,6 +73,8 @@ signals:
     void notifiedChatOpened();
     // The phone icon was touched with missed calls announced.
     void missedCallsSeen();
+    // The settings or clock icon read the stored profile again.
+    void profileReloaded();
     // The camera icon was touched while the camera app works.
     void cameraRequested();
 

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent)
     : QAbstractListModel(parent), m_main(main), m_navigation(navigation)
@@ -19,26 +20,28 @@ void ChatGallery::getHistoryImages(const ChatHistory& history, int cursor)
     m_labels.clear();
     m_pages.clear();
     m_words.clear();
+    // Only kept pictures get a page, each once, at the first message that shows it.
+    QSet<QString> taken;
+    const auto take = [&](const QString& name, const QString& label, const QString& word) {
+        if (!m_pictures || !m_pictures->hasMessagePicture(name) || taken.contains(name))
+            return;
+        taken.insert(name);
+        m_labels << label;
+        m_words << word;
+        m_pages << m_pictures->LoadChatMsgSpriteFromArray(name, word);
+    };
     const int last = std::min(cursor, int(history.history.size()) - 1);
     for (int m = 0; m <= last; ++m) {
         const ChatMessage& msg = history.history[std::size_t(m)];
         if (msg.msgPicture.isEmpty())
             continue;
         if (msg.style == words::picture) {
-            m_labels << QString::number(m);
-            m_words << msg.msgPictureOrientation;
-            m_pages << (m_pictures ? m_pictures->LoadChatMsgSpriteFromArray(msg.msgPicture,
-                                                                            msg.msgPictureOrientation)
-                                   : ShownPicture{});
+            take(msg.msgPicture, QString::number(m), msg.msgPictureOrientation);
         } else if (msg.style == words::pictureBundle) {
             const QStringList names = msg.msgPicture.split(QLatin1Char(','));
             const QStringList turns = msg.msgPictureOrientation.split(QLatin1Char(','));
-            for (int k = 0; k < names.size(); ++k) {
-                m_labels << QStringLiteral("%1_%2").arg(m).arg(k);
-                m_words << turns.value(k);
-                m_pages << (m_pictures ? m_pictures->LoadChatMsgSpriteFromArray(names[k], turns.value(k))
-                                       : ShownPicture{});
-            }
+            for (int k = 0; k < names.size(); ++k)
+                take(names[k], QStringLiteral("%1_%2").arg(m).arg(k), turns.value(k));
         }
     }
     endResetModel();

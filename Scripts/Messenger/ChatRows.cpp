@@ -3,6 +3,8 @@
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Core/EmojiSheet.h"
 #include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/Pictures/PictureNames.h"
+#include "platform/Log.h"
 
 void ChatRows::clear()
 {
@@ -13,12 +15,25 @@ void ChatRows::clear()
 
 void ChatRows::append(Row row)
 {
+    if (row.msg.style == words::pictureBundle)
+        logBundle(row.msg);
     const std::size_t at = typing() ? m_rows.size() - 1 : m_rows.size();
     // Newest first: a row below the others is row 0 of the view, or row 1 under the indicator.
     const int view = int(m_rows.size() - at);
     beginInsertRows({}, view, view);
     m_rows.insert(m_rows.begin() + std::ptrdiff_t(at), std::move(row));
     endInsertRows();
+}
+
+void ChatRows::logBundle(const ChatMessage& m)
+{
+    if (m.msgPicture.isEmpty()) {
+        logs::message(QStringLiteral("GetBundleAmount: Amount == 0!"));
+        return;
+    }
+    const int amount = std::min<int>(4, int(m.msgPicture.split(QLatin1Char(',')).size()));
+    const int turns = std::min<int>(amount, int(m.msgPictureOrientation.split(QLatin1Char(',')).size()));
+    logs::message(QStringLiteral("Got %1 Orientations!").arg(turns));
 }
 
 void ChatRows::setTyping(bool on)
@@ -130,9 +145,18 @@ QVariant ChatRows::bundle(const ChatMessage& m) const
     QVariantList pictures;
     if (!m_pictures || m.style != words::pictureBundle || m.msgPicture.isEmpty())
         return pictures;
-    const int amount = std::min<int>(4, int(m.msgPicture.split(QLatin1Char(',')).size()));
-    if (const auto found = m_pictures->GetChatMsgSpriteBundleFromArray(amount, m.msgPicture))
-        for (const ShownPicture& picture : *found)
-            pictures << QVariant::fromValue(picture);
+    // A bundle whose pictures are not all there shows those it has; each picture stands as its
+    // message says.
+    const QStringList turns = m.msgPictureOrientation.split(QLatin1Char(','));
+    for (int amount = std::min<int>(4, int(m.msgPicture.split(QLatin1Char(',')).size())); amount > 0;
+         --amount)
+        if (const auto found = m_pictures->GetChatMsgSpriteBundleFromArray(amount, m.msgPicture)) {
+            for (qsizetype i = 0; i < found->size(); ++i) {
+                ShownPicture picture = found->at(i);
+                picture.turn = pictureNames::turnFor(turns.value(i));
+                pictures << QVariant::fromValue(picture);
+            }
+            break;
+        }
     return pictures;
 }

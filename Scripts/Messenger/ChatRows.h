@@ -69,6 +69,7 @@ private:
     int viewRow(std::size_t chronological) const { return int(m_rows.size() - 1 - chronological); }
 
     QVariant shown(const ChatMessage& m) const;
+    static void logBundle(const ChatMessage& m);
     QVariant bundle(const ChatMessage& m) const;
 
     std::deque<Row> m_rows;

@@ -20,8 +20,6 @@ QString incomingBubbleName(const QString& style)
         return QStringLiteral("framelessPictureBubble");
     if (style == words::pictureBundle)
         return QStringLiteral("genericPictureBubble");
-    if (style == words::date)
-        return QStringLiteral("dateBubble");
     return style;
 }
 
@@ -319,8 +317,10 @@ void ChatWindow::deleteLastIncomingMessage()
     const int last = std::min(m_cursor, int(m_copy->history.size()) - 1);
     int found = -1;
     for (int i = last; i >= 0; --i)
+        // A date row is no message: the last incoming message is the one before it.
         if (m_copy->history[std::size_t(i)].state == words::in &&
-            m_copy->history[std::size_t(i)].style != words::empty) {
+            m_copy->history[std::size_t(i)].style != words::empty &&
+            m_copy->history[std::size_t(i)].style != words::date) {
             found = i;
             break;
         }

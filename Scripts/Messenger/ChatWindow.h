@@ -41,6 +41,7 @@ class ChatWindow : public QObject, public ChatWindowActions {
     Q_PROPERTY(QColor fontColor READ fontColor NOTIFY chatChanged)
     Q_PROPERTY(QColor lastmsgFontColor READ lastmsgFontColor NOTIFY chatChanged)
     Q_PROPERTY(QColor historyBackgroundColor READ historyBackgroundColor NOTIFY chatChanged)
+    Q_PROPERTY(double dateFontSize READ dateFontSize CONSTANT)
 public:
     struct Peers {
         PhoneState& main;
@@ -93,6 +94,13 @@ public:
     Q_INVOKABLE void openPicture(int copyIndex);
     double historyBottom() const { return m_historyBottom; }
     int starterCounter() const { return m_starterCounter; }
+    // The date rows' text: the operator menu's row text size, a little smaller.
+    double dateFontSize() const
+    {
+        const double heading = m_p.screenHeight / 35;
+        const double paragraph = heading - heading / 10;
+        return (paragraph - paragraph / 10) / 1.3;
+    }
     const ChatHistoryPtr& originalChatHistory() const { return m_original; }
     // A notification names the chat it played on; an opening names its own again.
     void setOriginalChatHistory(const ChatHistoryPtr& history) { m_original = history; }

@@ -45,7 +45,8 @@ int KeyboardModes::shiftIcon() const
 {
     if (extra || small)
         return 0;
-    return capsLock ? 2 : caps ? 1 : 0;
+    // One-shot capitals and caps lock show the same raised shift.
+    return capsLock || caps ? 1 : 0;
 }
 
 bool KeyboardModes::shift()

@@ -87,3 +87,10 @@ void VoiceMessage::setZero()
     m_counter = minutesAndSeconds(m_messageTime);
     emit changed();
 }
+
+int VoiceMessage::sliderFactorX(int screenWidth)
+{
+    if (screenWidth < 720)
+        return 30;
+    return screenWidth <= 1078 ? 60 : 20;
+}

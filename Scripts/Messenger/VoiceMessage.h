@@ -35,6 +35,8 @@ public:
     QString counterText() const { return m_counter; }
 
     static QString minutesAndSeconds(int seconds);
+    // The slider is narrowed by the screen width divided by this, which depends on the width.
+    Q_INVOKABLE static int sliderFactorX(int screenWidth);
     Q_INVOKABLE void startMsg();
     Q_INVOKABLE void setZero();
 

@@ -6,6 +6,7 @@ Rectangle {
     property alias text: caption.text
     property bool accent: false
     property color accentColor: "#2f6fed"
+    property alias fontSize: caption.font.pixelSize
     signal clicked
 
     width: Metrics.w(3)

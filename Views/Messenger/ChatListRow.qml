@@ -11,8 +11,15 @@ Rectangle {
     required property Clock clock
     readonly property bool menuOpen: chat.list.menuFor === name
     objectName: "ChatRow:" + name
-    height: Metrics.w(8) + Metrics.w(20)
-    color: press.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.18) : "transparent"
+    height: Metrics.w(8)
+    color: row.chat.panelColor
+
+    // The press shows as a shade over the row.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.22)
+        visible: press.pressed
+    }
 
     LongPressButton {
         id: longPress
@@ -27,7 +34,6 @@ Rectangle {
     Avatar {
         id: picture
         objectName: "ContactImage"
-        x: Metrics.w(60) + Metrics.w(30)
         anchors.verticalCenter: parent.verticalCenter
         size: Metrics.w(8)
         name: row.name
@@ -79,7 +85,6 @@ Rectangle {
     Row {
         id: buttons
         anchors.right: parent.right
-        anchors.rightMargin: Metrics.w(30)
         anchors.verticalCenter: parent.verticalCenter
         spacing: Metrics.w(60)
         visible: row.menuOpen
@@ -90,14 +95,14 @@ Rectangle {
                 id: button
                 required property var modelData
                 objectName: modelData[0]
-                width: Metrics.w(16) * 1.4
-                height: Metrics.w(8) * 0.7
-                radius: height / 4
+                width: Metrics.w(16)
+                height: Metrics.w(8)
+                radius: width / 5
                 color: modelData[2]
                 Icon {
                     anchors.centerIn: parent
                     glyph: button.modelData[1]
-                    width: parent.height * 0.55
+                    width: parent.width * 0.6
                     height: width
                     font.pixelSize: width
                     color: Theme.mainWhite

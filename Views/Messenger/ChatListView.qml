@@ -35,7 +35,7 @@ Rectangle {
                 delegate: Icon {
                     required property string modelData
                     glyph: modelData
-                    width: Metrics.h(40) * 1.3
+                    width: Metrics.h(40)
                     height: width
                     font.pixelSize: width
                     color: screen.chat.fontColor
@@ -50,14 +50,15 @@ Rectangle {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.h(10)
-        width: parent.width
+        x: Metrics.w(60)
+        width: parent.width - Metrics.w(60)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.chat.list
         delegate: ChatListRow {
             chat: screen.chat
             clock: screen.clock
-            width: rows.width
+            width: Metrics.screenWidth - 3 * Metrics.w(60)
         }
     }
 

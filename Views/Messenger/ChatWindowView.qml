@@ -38,6 +38,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         list: history
         rows: screen.window.rows
+        fontSize: screen.window.dateFontSize
     }
 
     Rectangle {
@@ -70,7 +71,7 @@ Rectangle {
             Avatar {
                 objectName: "ContactImageMask"
                 anchors.verticalCenter: parent.verticalCenter
-                size: Metrics.h(15) * 0.86
+                size: Metrics.h(15)
                 name: screen.window.contactName
                 picture: screen.window.avatar
             }
@@ -93,7 +94,7 @@ Rectangle {
                         objectName: "StatusDot"
                         visible: screen.window.statusDot
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Metrics.h(15) / 6.0 * 0.7
+                        width: Metrics.h(15) / 6.0
                         height: width
                         radius: width / 2
                         color: Theme.mainGreen
@@ -114,12 +115,12 @@ Rectangle {
             anchors.bottomMargin: Metrics.h(60)
             spacing: Metrics.w(14)
             Repeater {
-                model: [["VideoBtn", "\ue04b"], ["CallBtn", "\ue0b0"], ["MenuBtn", "\ue5d4"]]
+                model: [["SearchBtn", "\ue8b6"], ["MenuBtn", "\ue5d4"]]
                 delegate: Icon {
                     required property var modelData
                     objectName: modelData[0]
                     glyph: modelData[1]
-                    width: Metrics.h(40) * 1.15
+                    width: Metrics.h(40)
                     height: width
                     font.pixelSize: width
                     color: screen.window.fontColor

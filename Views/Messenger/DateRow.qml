@@ -5,6 +5,7 @@ import Kestrune
 Rectangle {
     id: pill
     required property string text
+    required property real fontSize
     width: Metrics.w(2)
     height: Metrics.h(14)
     radius: height / 2
@@ -15,7 +16,7 @@ Rectangle {
         width: parent.width - parent.height / 2
         horizontalAlignment: Text.AlignHCenter
         text: pill.text
-        font.pixelSize: Metrics.h(55)
+        font.pixelSize: pill.fontSize
         color: Theme.mainWhite
     }
 }

@@ -48,6 +48,7 @@ Rectangle {
                 text: "Abbrechen"
                 accent: true
                 accentColor: Theme.mainWhite80
+                fontSize: Metrics.h(60)
                 onClicked: shade.chat.answerHide(false)
             }
             PillButton {
@@ -55,6 +56,7 @@ Rectangle {
                 text: "Löschen"
                 accent: true
                 accentColor: Theme.mainRed
+                fontSize: Metrics.h(60)
                 onClicked: shade.chat.answerHide(true)
             }
         }

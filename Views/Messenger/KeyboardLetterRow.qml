@@ -19,7 +19,7 @@ Row {
         objectName: "ShiftKey"
         visible: row.withShift
         keyboard: row.keyboard
-        glyph: row.keyboard.shiftIcon === 2 ? "\ue318" : "\ue5d8"
+        glyph: "\ue5d8"
         fill: row.keyboard.shiftIcon > 0 ? row.keyboard.skin.surface : row.keyboard.skin.surfaceHigh
         ink: row.keyboard.shiftIcon > 0 ? row.keyboard.skin.accent : row.keyboard.skin.text
         onActivated: row.keyboard.shift()

@@ -112,6 +112,7 @@ Item {
                 onTapped: row.window.openPicture(row.copyIndex)
             }
             shown: row.shown
+            frameColor: row.bubbleColor
             orientation: row.orientation
             timeText: row.showTime ? row.timeText : ""
             timeColor: row.timeColor
@@ -134,6 +135,7 @@ Item {
         id: dateRow
         DateRow {
             text: row.text
+            fontSize: row.window.dateFontSize
         }
     }
     Component {

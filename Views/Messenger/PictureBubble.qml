@@ -7,6 +7,7 @@ Item {
     id: bubble
     objectName: "framelessPictureBubble"
     required property shownPicture shown
+    required property color frameColor
     required property string orientation
     required property string timeText
     required property color timeColor
@@ -18,7 +19,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Metrics.w(60)
-        color: "#2a2d33"
+        color: bubble.frameColor
     }
     PictureImage {
         objectName: "Image"

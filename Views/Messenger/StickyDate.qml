@@ -7,6 +7,7 @@ Rectangle {
     id: pin
     required property ListView list
     required property ChatRows rows
+    required property real fontSize
     // The row at the top edge of the view (newest-first rows: the highest index in view).
     // Looked up again whenever the list scrolls or lays its rows out anew.
     readonly property int topRow: rowAtTop(list.contentY, list.contentHeight, list.count)
@@ -36,7 +37,7 @@ Rectangle {
         width: parent.width - parent.height
         horizontalAlignment: Text.AlignHCenter
         text: pin.date
-        font.pixelSize: Metrics.h(60)
+        font.pixelSize: pin.fontSize
         color: Theme.mainWhite
     }
 }

@@ -15,6 +15,7 @@ Rectangle {
 
     width: Math.floor(Metrics.screenWidth * 0.66)
     height: Metrics.h(20) + 2 * Metrics.h(60)
+    readonly property int margin: Metrics.w(20)
     radius: Metrics.h(50)
 
     VoiceMessage {
@@ -24,7 +25,7 @@ Rectangle {
     }
     Row {
         objectName: "MsgPanel"
-        x: Metrics.w(20) / 2
+        x: bubble.margin
         anchors.verticalCenter: parent.verticalCenter
         spacing: Metrics.w(40)
         Rectangle {
@@ -48,13 +49,25 @@ Rectangle {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Metrics.h(240)
-            Waveform {
+            Item {
                 objectName: "Slider"
-                width: bubble.width - Metrics.h(20) - Metrics.w(40) - Metrics.w(20)
-                height: Metrics.h(50) * 1.1
-                curve: bubble.curve
-                progress: bubble.seconds > 0 ? player.sliderValue / bubble.seconds : 0
-                color: bubble.ink
+                // The room beside the button, narrowed as the screen width asks.
+                width: bubble.width - 2 * bubble.margin - Metrics.h(20) - Metrics.w(40)
+                       - Math.floor(Metrics.screenWidth / player.sliderFactorX(Metrics.screenWidth))
+                height: Metrics.h(50)
+                Waveform {
+                    objectName: "Background"
+                    anchors.fill: parent
+                    curve: bubble.curve
+                    progress: bubble.seconds > 0 ? player.sliderValue / bubble.seconds : 0
+                    color: bubble.ink
+                }
+                // A sideways drag moves the slider; an upward one still scrolls the chat.
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: mouse => player.sliderValue = bubble.seconds * Math.max(0, Math.min(1, mouse.x / width))
+                    onPositionChanged: mouse => player.sliderValue = bubble.seconds * Math.max(0, Math.min(1, mouse.x / width))
+                }
             }
             Item {
                 width: parent.width
@@ -64,7 +77,7 @@ Rectangle {
                     objectName: "timecode"
                     text: player.counterText
                     fontSizeMode: Text.FixedSize
-                    font.pixelSize: Metrics.h(65)
+                    font.pixelSize: Metrics.h(50)
                     color: Qt.rgba(bubble.ink.r, bubble.ink.g, bubble.ink.b, 0.75)
                 }
                 PhoneText {

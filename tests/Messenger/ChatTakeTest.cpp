@@ -115,6 +115,32 @@ TEST(ChatTake, RevealTypeDeleteAndBack)
     EXPECT_EQ(stored.size(), 6u) << "the stored chat never changes";
 }
 
+TEST(ChatTake, TheBlackScreenAndTheAlarmCoverTheChatAndGiveItBackAsItWas)
+{
+    PhoneDriver phone;
+    prepare(phone);
+    openMara(phone);
+    phone.tapKey(Qt::Key_M);
+    phone.tapKey(Qt::Key_M);
+    phone.advance(300);
+    for (Qt::Key cover : {Qt::Key_B, Qt::Key_A}) {
+        phone.tapKey(cover);
+        phone.advance(300);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Gleich, stehe im Stau."))) << cover;
+        phone.tapKey(cover);
+        phone.advance(300);
+        EXPECT_TRUE(phone.findText(QStringLiteral("Gleich, stehe im Stau."))) << cover;
+        EXPECT_TRUE(phone.find(QStringLiteral("genericVoicemailIn"))) << cover;
+        EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 4) << cover;
+    }
+    // The take goes on from there: the actor's reply is next, typed in the input bar.
+    phone.tapKey(Qt::Key_P);
+    phone.advance(300);
+    EXPECT_TRUE(phone.find(QStringLiteral("writingBubble")));
+    phone.tap(phone.find(QStringLiteral("BackBtn")));
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"));
+}
+
 TEST(ChatTake, RevealInAnotherChatIsRefused)
 {
     PhoneDriver phone;

@@ -62,9 +62,9 @@ void PhoneDriver::start()
     if (auto problem = Settings::load(path(QStringLiteral("settings.json")), config.settings))
         ADD_FAILURE() << "the phone starts on built-in settings: " << problem->toStdString();
     Microphone* microphone = m_options.realMicrophone ? nullptr : &m_microphone;
-    m_scene =
-        std::make_unique<Scene>(config, Scene::Devices{m_clock, m_log, &m_gallery, microphone, &m_camera},
-                                *m_engine, m_window->phone());
+    m_scene = std::make_unique<Scene>(
+        config, Scene::Devices{m_clock, m_log, &m_gallery, m_options.proximity, microphone, &m_camera},
+        *m_engine, m_window->phone());
     m_clock.advance(0);
 }
 

@@ -26,6 +26,7 @@ class PhoneWindow;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+class Proximity;
 
 namespace testing_support {
 
@@ -33,6 +34,7 @@ struct PhoneOptions {
     QSize size{1080, 2400};
     QByteArray settingsJson{};             // written as settings.json before the start, unless empty
     std::map<QString, QByteArray> files{}; // paths in the data folder, written before the start
+    Proximity* proximity = nullptr;        // a stand-in sensor, owned by the test
     bool realMicrophone = false;           // the platform's microphone in place of the stand-in
 };
 

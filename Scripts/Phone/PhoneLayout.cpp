@@ -1,0 +1,69 @@
+#include "Scripts/Phone/PhoneLayout.h"
+
+PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
+{
+    const int W = screen.width();
+    const int H = screen.height();
+    screenWidth = W;
+    screenHeight = H;
+    // Five bands from top to bottom.
+    const double a = H / 20;
+    spacerTopHeight = a;
+    headHeight = 1.5 * a;
+    midHeight = 15 * a;
+    bottomHeight = 1.5 * a;
+    spacerBottomHeight = a;
+    headerUnit = W / 15;
+    headerFont = H / 40;
+    // The middle band in twentieths: info panel, number pad and call buttons.
+    const double c = midHeight / 20;
+    infoPanelHeight = 7 * c;
+    numberpadHeight = 10 * c;
+    infoPanelCallHeight = infoPanelHeight + numberpadHeight;
+    buttonsPanelHeight = 3 * c;
+    pictureSize = W / 2;
+    stateLineWidth = W - W / 4;
+    stateLineHeight = c;
+    stateLineFont = H / 45;
+    numberFont = H / 25;
+    timerFont = H / 50;
+    dotsWidth = W / 3;
+    dotsHeight = infoPanelHeight / 15;
+    timerWidth = W / 2;
+    inCallButton = W / 7;
+    inCallSpacing = W / 10;
+    // The number pad: four rows of three keys; its rows have no margins.
+    rowHeight = numberpadHeight * 0.25;
+    const double kw = double(W) / 5;
+    const double kh = rowHeight;
+    keyWidth = kw + kw / 5;
+    keyHeight = kh + kh / 5;
+    digitWidth = kw;
+    digitHeight = kh * 0.5;
+    digitFont = H / 20;
+    lettersFont = H / 80;
+    voicemailSize = kw / 3;
+    callButtonWidth = double(W) / 5;
+    callButtonHeight = rowHeight;
+    smallButtonWidth = callButtonWidth / 1.3;
+    smallButtonHeight = callButtonHeight / 1.3;
+    circleSizeX = callButtonWidth + callButtonWidth / 6;
+    circleSizeY = callButtonHeight + callButtonHeight / 6;
+    tabFont = H / 60;
+    // The call list: the content's padding and spacing, and its rows.
+    listPadding = W / 36;
+    listSpacing = H / 240;
+    callTextWidth = W - (3 * listSpacing + 2 * listPadding + H / 5);
+    callLabelHeight = H / 30;
+    callRowTextHeight = H / 20;
+    callIconSize = H / 20;
+    callRowWidth = W - 3 * listPadding;
+    callRowPaddingLeft = W / 13;
+    callRowPaddingVertical = W / 25;
+    callRowFont = H / 40;
+}
+
+double PhoneLayout::bottomSpacerHeight(bool withDots) const
+{
+    return infoPanelCallHeight - pictureSize - 2 * stateLineHeight - (withDots ? dotsHeight : 0);
+}

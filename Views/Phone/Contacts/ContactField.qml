@@ -1,0 +1,37 @@
+import QtQuick
+import Kestrune
+
+// A contact's name or number as a text field: plain text, editable only during an edit, when
+// it gets a light field behind dark text.
+Item {
+    id: field
+    required property string text
+    required property bool editing
+    required property real pixelSize
+    property alias input: input
+    signal edited(string text)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: -Metrics.w(60)
+        anchors.rightMargin: -Metrics.w(60)
+        radius: height / 4
+        color: Theme.mainWhite
+        visible: field.editing
+    }
+    TextInput {
+        id: input
+        objectName: field.objectName + "Text"
+        anchors.fill: parent
+        verticalAlignment: TextInput.AlignVCenter
+        text: field.text
+        enabled: field.editing
+        readOnly: !field.editing
+        clip: true
+        font.family: Theme.fontFamily
+        font.pixelSize: field.pixelSize
+        color: field.editing ? Theme.mainBlack : Theme.mainWhite
+        selectionColor: Theme.mainGreen
+        onTextEdited: field.edited(input.text)
+    }
+}

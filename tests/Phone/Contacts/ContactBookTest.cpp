@@ -1,0 +1,200 @@
+// The contact book's data: headers and their order, favourites, random contacts, replacing and
+// deleting contacts, and the incoming caller's record.
+
+#include "tests/Phone/Contacts/ContactsFixture.h"
+
+#include <QFile>
+#include <QSet>
+
+using namespace contact_tests;
+
+TEST_F(ContactsTest, HeadersStandBeforeTheNamesOfTheirLetter)
+{
+    EXPECT_TRUE(book.AddContact(QStringLiteral("Bert"), QStringLiteral("1"), false));
+    EXPECT_TRUE(book.AddContact(QStringLiteral("Anna"), QStringLiteral("2"), false));
+    EXPECT_TRUE(book.AddContact(QStringLiteral("anton"), QStringLiteral("3"), false));
+    EXPECT_TRUE(book.AddContact(QStringLiteral("3er Gruppe"), QStringLiteral("4"), false));
+    // The headers are derived at the end of the list, without a header for small letters or digits.
+    EXPECT_EQ(bookNames(), (QStringList{"Bert", "Anna", "anton", "3er Gruppe", "A", "B"}));
+    EXPECT_EQ(book.PhoneBook->items.front()->index, -1) << "the first contact of an empty book";
+    EXPECT_EQ(book.PhoneBook->items.back()->index, 6);
+    EXPECT_TRUE(book.ContactExists(QStringLiteral("A")));
+    EXPECT_FALSE(book.ContactExists(QStringLiteral("C")));
+    EXPECT_FALSE(book.ContactExists(QStringLiteral("anna"))) << "names compare exactly";
+
+    book.CreateContactBook(QStringLiteral("silent"));
+    EXPECT_EQ(bookNames(), (QStringList{"3er Gruppe", "A", "Anna", "anton", "B", "Bert"}));
+    EXPECT_FALSE(book.shown());
+    ASSERT_EQ(book.rows()->rowCount(), 6);
+    EXPECT_EQ(book.rows()->data(book.rows()->index(2), ContactListModel::ObjectNameRole), "Contact_2");
+    EXPECT_EQ(book.rows()->data(book.rows()->index(4), ContactListModel::ObjectNameRole), "Letter_B");
+
+    // A device without a language sorts by German rules, not by character codes.
+    EXPECT_TRUE(book.AddContact(QStringLiteral("Zoe"), QString(), false));
+    EXPECT_TRUE(book.AddContact(QStringLiteral("ärger"), QString(), false));
+    book.CreateContactBook(QString());
+    EXPECT_TRUE(book.shown());
+    EXPECT_LT(bookNames().indexOf("anton"), bookNames().indexOf("ärger"));
+    EXPECT_LT(bookNames().indexOf("ärger"), bookNames().indexOf("Zoe"));
+}
+
+TEST_F(ContactsTest, ALetterIsNoContactsName)
+{
+    EXPECT_FALSE(book.AddContact(QStringLiteral("Q"), QStringLiteral("1"), false));
+    EXPECT_TRUE(book.PhoneBook->items.empty());
+    book.MakeContactBook();
+    EXPECT_TRUE(book.PhoneBook->items.empty()) << "an empty book stays empty";
+}
+
+TEST_F(ContactsTest, DeletingTheLastNameOfALetterDropsItsHeaderAfterTheSave)
+{
+    book.AddContact(QStringLiteral("Anna"), QString(), false);
+    book.AddContact(QStringLiteral("Bert"), QString(), false);
+    book.DeleteContactFromName(QStringLiteral("Bert"), false, true);
+    EXPECT_EQ(bookNames(), (QStringList{"A", "Anna"}));
+    EXPECT_EQ(namesOf(*stored()->contacts.PhoneBook), (QStringList{"Anna", "A", "B"}))
+        << "the save comes before the derivation";
+    EXPECT_FALSE(book.shown());
+}
+
+TEST_F(ContactsTest, FavouritesAreNumberedInTheOrderOfMarking)
+{
+    for (const char* name : {"Anna", "Bert", "Cem", "Dana"})
+        book.AddContact(QString::fromLatin1(name), QStringLiteral("0170"), false);
+    book.CreateContactBook(QStringLiteral("silent"));
+    auto contact = [&](const char* name) { return book.find(QString::fromLatin1(name)); };
+    book.AddFavorite(contact("Cem"));
+    book.AddFavorite(contact("Anna"));
+    book.AddFavorite(contact("Bert"));
+    EXPECT_EQ(favouriteNames(), (QStringList{"", "Cem", "Anna", "Bert"}));
+    EXPECT_EQ(book.checkFavouriteIndex(*contact("Bert")), 3);
+    EXPECT_EQ(book.checkFavouriteIndex(*contact("Dana")), -1);
+
+    book.AddFavorite(contact("Anna")); // unmarks
+    EXPECT_EQ(book.checkFavouriteIndex(*contact("Bert")), 2);
+    EXPECT_FALSE(book.CheckFavourites(QStringLiteral("Anna")));
+    EXPECT_EQ(namesOf(*stored()->contacts.FavoriteList), (QStringList{"", "Cem", "Bert"}));
+    const int bert = book.rows()->rowOf(contact("Bert").get());
+    EXPECT_EQ(book.rows()->data(book.rows()->index(bert), ContactListModel::FavIndexRole), "2");
+}
+
+TEST_F(ContactsTest, RandomContactsAreNewNamesWithNumbersOfTheChosenTables)
+{
+    book.AddContact(names.surenameList[0] + QLatin1Char(' ') + names.lastnameList[0], QString(), false);
+    EXPECT_EQ(book.FillContactList(10, QStringLiteral("Handy"), false, false, false, false, false, true), 10);
+    QSet<QString> seen;
+    for (const ContactPtr& c : book.PhoneBook->items) {
+        if (c->name.size() == 1)
+            continue;
+        seen.insert(c->name);
+        if (c->number.isEmpty())
+            continue;
+        EXPECT_TRUE(names.NumberHandy.contains(c->number));
+        EXPECT_NE(c->number, names.NumberHandy.last()) << "the last entry is never drawn";
+    }
+    EXPECT_EQ(seen.size(), 11);
+    EXPECT_EQ(book.usedGenericContactPictures().size(), 10) << "a picture each, none twice";
+
+    // Numbers from the flagged cities only; without one, none.
+    auto newNumbers = [&](int amount, bool koeln) {
+        const QStringList before = bookNames();
+        book.FillContactList(amount, QStringLiteral("Festnetz"), false, false, false, koeln, false, false);
+        QStringList numbers;
+        for (const ContactPtr& c : book.PhoneBook->items)
+            if (c->name.size() > 1 && !before.contains(c->name))
+                numbers << c->number;
+        return numbers;
+    };
+    const QStringList koeln = newNumbers(4, true);
+    EXPECT_EQ(koeln.size(), 4);
+    for (const QString& number : koeln)
+        EXPECT_TRUE(names.NumberListKoeln.contains(number)) << number.toStdString();
+    EXPECT_EQ(newNumbers(2, false), (QStringList{QString(), QString()}));
+}
+
+TEST_F(ContactsTest, AFillStopsWhenNamesOrPicturesRunOut)
+{
+    // One fill can use each name index once, across first names and surnames.
+    const int made =
+        book.FillContactList(500, QStringLiteral("Handy"), false, false, false, false, false, true);
+    EXPECT_GT(made, 10);
+    EXPECT_LE(made, int(names.lastnameList.size()));
+    EXPECT_LE(book.usedGenericContactPictures().size(), ContactBook::genericContactPictures());
+    EXPECT_EQ(
+        QSet<QString>(book.usedGenericContactPictures().begin(), book.usedGenericContactPictures().end())
+            .size(),
+        book.usedGenericContactPictures().size());
+
+    EXPECT_EQ(book.FillContactList(0, QStringLiteral("Handy"), false, false, false, false, false, false), 0);
+    EXPECT_TRUE(logged.contains(QStringLiteral("No more free names: %1 contacts made").arg(made)));
+}
+
+TEST_F(ContactsTest, ARenameTakesThePicturesAndTheFavouriteAlong)
+{
+    book.AddContact(QStringLiteral("Anna"), QStringLiteral("0170 1"), false);
+    book.AddContact(QStringLiteral("Bert"), QStringLiteral("0170 2"), false);
+    book.CreateContactBook(QStringLiteral("silent"));
+    ContactPtr anna = book.find(QStringLiteral("Anna"));
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Anna"), photo(QStringLiteral("a.jpg")), 3));
+    ASSERT_TRUE(
+        pictures.AddBigImageToContact(*anna, photo(QStringLiteral("big.jpg")), QStringLiteral("LEFT")));
+    book.AddFavorite(anna);
+
+    ASSERT_TRUE(book.ReplaceContact(QStringLiteral("Anna"), QStringLiteral("Zora"), QStringLiteral("0170 9"),
+                                    QString(), false, 0));
+    const ContactPtr zora = book.find(QStringLiteral("Zora"));
+    ASSERT_TRUE(zora);
+    EXPECT_FALSE(book.ContactExists(QStringLiteral("Anna")));
+    EXPECT_EQ(bookNames(), (QStringList{"B", "Bert", "Z", "Zora"}));
+    EXPECT_EQ(pictures.ProfilepictureOrientationList->value(QStringLiteral("Zora")), QLatin1String("RIGHT"))
+        << "the picture keeps its turn";
+    EXPECT_FALSE(pictures.KeyExists(QStringLiteral("Anna")));
+    EXPECT_TRUE(zora->bigPicture);
+    EXPECT_FALSE(pictures.GetBigImageSprite(QStringLiteral("Zora")).isNull());
+    EXPECT_FALSE(pictures.BigProfilePictureList->contains(QStringLiteral("Anna")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Default/Anna_big"))));
+    EXPECT_EQ(book.FavoriteList->items[1], zora) << "speed dial reaches the new name and number";
+
+    const GameDataPtr file = stored();
+    EXPECT_EQ(file->contacts.FavoriteList->items[1]->number, QLatin1String("0170 9"));
+    EXPECT_TRUE(file->pictures.BigProfilePictureList->contains(QStringLiteral("Zora")));
+
+    // An edit of the number alone keeps the place and the favourite too.
+    ASSERT_TRUE(book.ReplaceContact(QStringLiteral("Zora"), QStringLiteral("Zora"), QStringLiteral("0170 7"),
+                                    QString(), false, 0));
+    EXPECT_EQ(book.FavoriteList->items[1]->number, QLatin1String("0170 7"));
+    EXPECT_EQ(book.FavoriteList->items[1], book.find(QStringLiteral("Zora")));
+    EXPECT_TRUE(book.shown()) << "the list is updated and shown";
+}
+
+TEST_F(ContactsTest, DeleteAllEmptiesTheBookAndItsPictures)
+{
+    book.AddContact(QStringLiteral("Anna"), QString(), false);
+    book.AddContact(QStringLiteral("Bert"), QString(), false);
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Anna"), photo(QStringLiteral("a.jpg")), 0));
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Bert"), QStringLiteral("generic-2"), 0));
+    book.AddFavorite(book.find(QStringLiteral("Anna")));
+    book.DeleteAll();
+    EXPECT_TRUE(logged.contains(QStringLiteral("Deleted 4 contacts!")));
+    EXPECT_TRUE(book.PhoneBook->items.empty());
+    EXPECT_TRUE(book.usedGenericContactPictures().isEmpty());
+    EXPECT_EQ(pictures.ProfilePicturePathList->size(), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Default/Anna"))));
+    book.CreateContactBook(QStringLiteral("silent"));
+    EXPECT_EQ(favouriteNames(), QStringList{QString()});
+}
+
+TEST_F(ContactsTest, TheIncomingCallersRecordIsMadeOnce)
+{
+    main.incomingCallName = QStringLiteral("Mara");
+    main.incomingCallNumber = QStringLiteral("0171 3920011");
+    book.CheckForICMainContact();
+    const MainContactPtr first = main.ICMainContact;
+    ASSERT_TRUE(first && first->chatHistory);
+    EXPECT_EQ(first->name, QLatin1String("Mara"));
+    EXPECT_EQ(first->chatHistory->ContactName, QLatin1String("Mara"));
+    EXPECT_FALSE(first->chatHistory->history.empty());
+    book.CheckForICMainContact();
+    EXPECT_EQ(main.ICMainContact, first);
+    EXPECT_EQ(logged.count(QStringLiteral("ICMAINContact == null\n")), 1);
+}

@@ -1,0 +1,229 @@
+// Editing a contact in its panel on real touches and keys: texts, both pictures, favourite,
+// rename, delete and what a restart keeps; what ends an edit, and what an edit refuses.
+
+#include "tests/Phone/Contacts/ContactScreen.h"
+
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/Tooltip.h"
+
+#include <QFile>
+
+using namespace contact_tests;
+
+TEST(ContactEdit, AContactIsEditedGivenPicturesFavouredRenamedAndDeleted)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    ASSERT_TRUE(phone.findText(QStringLiteral("Anna")));
+
+    // Name and number, and the picture, which shows from the pick on but is stored by the save.
+    editPanel(phone, 1);
+    EXPECT_TRUE(phone.scene().main().isWriting) << "the operator's keys are off";
+    typeInto(phone, 1, "NumberTextInputField", QStringLiteral("0176 04069011"));
+    tapPart(phone, 1, "ImageMask");
+    EXPECT_EQ(phone.gallery().opened, 1);
+    phone.gallery().pick(photoFile(phone, QStringLiteral("anna.jpg"), 6));
+    EXPECT_FALSE(phone.scene().pictures().KeyExists(QStringLiteral("Anna")));
+    tapPart(phone, 1, "EditButton");
+    phone.advance(300);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Kontakt gespeichert!")));
+    EXPECT_FALSE(phone.scene().main().isWriting);
+    EXPECT_EQ(book.find(QStringLiteral("Anna"))->number, QLatin1String("0176 04069011"));
+    EXPECT_EQ(phone.scene().pictures().ProfilepictureOrientationList->value(QStringLiteral("Anna")),
+              QLatin1String("RIGHT"));
+
+    // The full-screen picture and the favourite.
+    editPanel(phone, 1);
+    tapPart(phone, 1, "addBigPictureBtn");
+    phone.gallery().pick(photoFile(phone, QStringLiteral("anna-big.jpg")));
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Großes Profilbild hinzugefügt!")));
+    EXPECT_EQ(part(part(panel(phone, 1), "addBigPictureBtn"), "ContactButtonGlyph")
+                  ->property("color")
+                  .value<QColor>(),
+              QColor(QStringLiteral("#2ecc71")));
+    tapPart(phone, 1, "cancelEditButton");
+    tapPart(phone, 1, "FavoriteButton");
+    EXPECT_EQ(book.checkFavouriteIndex(*book.find(QStringLiteral("Anna"))), 1);
+    EXPECT_EQ(part(panel(phone, 1), "favIndex")->property("text").toString(), QLatin1String("1"));
+
+    // The rename takes everything along.
+    editPanel(phone, 1);
+    typeInto(phone, 1, "NameTextInputField", QStringLiteral("Zora"));
+    tapPart(phone, 1, "EditButton");
+    phone.advance(300);
+    phone.restart();
+    ContactBook& again = bookOf(phone);
+    const ContactPtr zora = again.find(QStringLiteral("Zora"));
+    ASSERT_TRUE(zora);
+    EXPECT_FALSE(again.ContactExists(QStringLiteral("Anna")));
+    EXPECT_EQ(zora->number, QLatin1String("0176 04069011"));
+    EXPECT_TRUE(zora->bigPicture);
+    Pictures& pictures = phone.scene().pictures();
+    EXPECT_EQ(pictures.ProfilepictureOrientationList->value(QStringLiteral("Zora")), QLatin1String("RIGHT"));
+    EXPECT_FALSE(pictures.LoadContactPicture(QStringLiteral("Zora")).isNull());
+    EXPECT_FALSE(pictures.GetBigImageSprite(QStringLiteral("Zora")).isNull());
+    EXPECT_EQ(again.FavoriteList->items.at(1)->name, QLatin1String("Zora"));
+    EXPECT_EQ(again.FavoriteList->items.at(1)->number, QLatin1String("0176 04069011"));
+
+    // And the delete, which takes its picture along.
+    phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), true);
+    phone.advance(300);
+    const int row = again.rows()->rowOf(zora.get());
+    ASSERT_GT(row, 0);
+    editPanel(phone, row);
+    tapPart(phone, row, "deleteContactButton");
+    phone.advance(300);
+    EXPECT_FALSE(phone.findText(QStringLiteral("Zora")));
+    EXPECT_FALSE(phone.scene().main().isWriting);
+    phone.restart();
+    EXPECT_FALSE(bookOf(phone).ContactExists(QStringLiteral("Zora")));
+    EXPECT_FALSE(phone.scene().pictures().KeyExists(QStringLiteral("Zora")));
+    EXPECT_FALSE(QFile::exists(phone.path(QStringLiteral("Default/Zora"))));
+}
+
+TEST(ContactEdit, WhateverClosesThePanelCancelsTheEdit)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    QStringList called;
+    QObject::connect(&book, &ContactBook::callRequested,
+                     [&](const QString& number, const QString&, const ContactPtr&) { called << number; });
+
+    // Leaving the contacts.
+    editPanel(phone, 1);
+    phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), false);
+    EXPECT_FALSE(book.editor()->editMode());
+    EXPECT_FALSE(phone.scene().main().isWriting);
+
+    // The call button, of the edited panel or of another.
+    phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), true);
+    phone.advance(300);
+    editPanel(phone, 1);
+    tapPart(phone, 3, "CallButton");
+    EXPECT_EQ(called, QStringList{QStringLiteral("Bert")});
+    EXPECT_FALSE(book.editor()->editMode());
+    EXPECT_FALSE(phone.scene().main().isWriting);
+    EXPECT_FALSE(book.showContactBook());
+
+    // Opening another panel, and closing the edited one.
+    phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), true);
+    phone.advance(300);
+    editPanel(phone, 1);
+    tapPart(phone, 3, "MenuButton");
+    EXPECT_FALSE(book.editor()->editMode());
+    phone.advance(300);
+    editPanel(phone, 3);
+    tapPart(phone, 3, "MenuButton");
+    EXPECT_FALSE(book.editor()->editMode());
+    EXPECT_FALSE(phone.scene().main().isWriting);
+    phone.tapKey(Qt::Key_B);
+    EXPECT_TRUE(phone.scene().main().blackscreenIsOn) << "the operator's keys work again";
+}
+
+TEST(ContactEdit, ACancelledEditShowsAndKeepsWhatIsStored)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    editPanel(phone, 1);
+    typeInto(phone, 1, "NameTextInputField", QStringLiteral("Anja"));
+    typeInto(phone, 1, "NumberTextInputField", QStringLiteral("0"));
+    tapPart(phone, 1, "ImageMask");
+    phone.gallery().pick(photoFile(phone, QStringLiteral("x.jpg")));
+    const QString preview = book.rows()
+                                ->data(book.rows()->index(1), ContactListModel::PictureRole)
+                                .value<ShownPicture>()
+                                .source.toString();
+    EXPECT_TRUE(preview.contains(QLatin1String("preview"))) << preview.toStdString();
+    tapPart(phone, 1, "cancelEditButton");
+    phone.advance(50);
+
+    EXPECT_TRUE(phone.findText(QStringLiteral("Anna")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("0171 3920011")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Anja")));
+    EXPECT_EQ(book.rows()->data(book.rows()->index(1), ContactListModel::PictureRole).value<ShownPicture>(),
+              phone.scene().pictures().LoadContactBookPreviewPicture(*book.find(QStringLiteral("Anna"))));
+
+    // A later save of another contact applies no picture.
+    editPanel(phone, 3);
+    tapPart(phone, 3, "EditButton");
+    phone.advance(50);
+    EXPECT_FALSE(phone.scene().pictures().KeyExists(QStringLiteral("Anna")));
+    EXPECT_FALSE(phone.scene().pictures().KeyExists(QStringLiteral("Bert")));
+}
+
+TEST(ContactEdit, RefusedNamesKeepTheEditOpenAndChangeNothing)
+{
+    const struct {
+        const char* typed;
+        const char* tip;
+    } cases[] = {{"", "Bitte Namen angeben!"},
+                 {"  ", "Bitte Namen angeben!"},
+                 {"Bert", "Kontakt bereits vorhanden!"},
+                 {"Q", "Kontakt bereits vorhanden!"},
+                 {"C", "Kontakt bereits vorhanden!"}};
+    PhoneDriver phone;
+    openContacts(phone);
+    editPanel(phone, 1);
+    for (const auto& c : cases) {
+        typeInto(phone, 1, "NameTextInputField", QString::fromLatin1(c.typed));
+        tapPart(phone, 1, "EditButton");
+        phone.advance(20);
+        EXPECT_TRUE(phone.findText(QString::fromUtf8(c.tip))) << c.typed;
+        EXPECT_TRUE(bookOf(phone).editor()->editMode()) << c.typed;
+        phone.advance(Tooltip::lifetimeMs + 500);
+    }
+    EXPECT_TRUE(bookOf(phone).ContactExists(QStringLiteral("Anna")));
+    EXPECT_EQ(bookOf(phone).PhoneBook->items.size(), 6u);
+}
+
+TEST(ContactEdit, TheBigPictureButtonIsGreenOnlyWhileThereIsOne)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    auto ink = [&] {
+        return part(part(panel(phone, 1), "addBigPictureBtn"), "ContactButtonGlyph")
+            ->property("color")
+            .value<QColor>();
+    };
+    editPanel(phone, 1);
+    EXPECT_EQ(ink(), QColor(Qt::white));
+    tapPart(phone, 1, "addBigPictureBtn");
+    phone.gallery().cancel();
+    phone.advance(50);
+    EXPECT_EQ(ink(), QColor(Qt::white)) << "a dismissed gallery adds nothing";
+    EXPECT_FALSE(phone.findText(QStringLiteral("Großes Profilbild hinzugefügt!")));
+
+    tapPart(phone, 1, "addBigPictureBtn");
+    phone.gallery().pick(photoFile(phone, QStringLiteral("big.jpg")));
+    phone.advance(50);
+    EXPECT_EQ(ink(), QColor(QStringLiteral("#2ecc71")));
+    EXPECT_TRUE(book.find(QStringLiteral("Anna"))->bigPicture);
+    tapPart(phone, 1, "addBigPictureBtn");
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Großes Profilbild gelöscht!")));
+    EXPECT_EQ(ink(), QColor(Qt::white));
+    EXPECT_FALSE(book.find(QStringLiteral("Anna"))->bigPicture);
+    EXPECT_FALSE(QFile::exists(phone.path(QStringLiteral("Default/Anna_big"))));
+}
+
+TEST(ContactEdit, DeletingThePictureEndsTheEditWithTheDefaultPicture)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    ASSERT_TRUE(
+        phone.scene().pictures().AddProfilePicture(QStringLiteral("Anna"), QStringLiteral("generic-1"), 0));
+    editPanel(phone, 1);
+    tapPart(phone, 1, "deletePPButton");
+    phone.advance(300);
+    EXPECT_FALSE(phone.scene().pictures().KeyExists(QStringLiteral("Anna")));
+    EXPECT_TRUE(book.usedGenericContactPictures().isEmpty());
+    EXPECT_FALSE(phone.scene().main().isWriting);
+    EXPECT_FALSE(book.panels().lastPanel()) << "a new build: all panels closed";
+    EXPECT_TRUE(book.shown());
+}

@@ -1,0 +1,105 @@
+// Opening and closing the contact panels on touches: one open at a time, the info part shown
+// when a panel has grown and hidden at once when it shrinks, and the close at once.
+
+#include "tests/Phone/Contacts/ContactScreen.h"
+
+#include <functional>
+
+using namespace contact_tests;
+
+namespace {
+// Anna's panel is row 1, Bert's row 3.
+qreal heightOf(PhoneDriver& phone, int row)
+{
+    return panel(phone, row)->height();
+}
+bool infoShown(PhoneDriver& phone, int row)
+{
+    QQuickItem* info = panel(phone, row)->findChild<QQuickItem*>(QStringLiteral("InfoPanel"));
+    return info && info->isVisible();
+}
+} // namespace
+
+TEST(ContactPanels, OnePanelOpensAtATimeAndShowsItsInfoOnceGrown)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    const qreal closed = heightOf(phone, 1);
+    EXPECT_EQ(closed, phone.window().height() / 12);
+
+    tapPart(phone, 1, "MenuButton");
+    phone.advance(75);
+    EXPECT_GT(heightOf(phone, 1), closed);
+    EXPECT_LT(heightOf(phone, 1), 2 * closed);
+    EXPECT_FALSE(infoShown(phone, 1)) << "still growing";
+    phone.advance(100);
+    EXPECT_EQ(heightOf(phone, 1), 2 * closed);
+    EXPECT_TRUE(infoShown(phone, 1));
+
+    tapPart(phone, 3, "MenuButton");
+    phone.advance(16);
+    EXPECT_FALSE(infoShown(phone, 1)) << "the first loses its info at once";
+    EXPECT_GT(heightOf(phone, 1), closed);
+    phone.advance(140);
+    EXPECT_EQ(heightOf(phone, 1), closed);
+    EXPECT_EQ(heightOf(phone, 3), 2 * closed);
+    EXPECT_TRUE(infoShown(phone, 3));
+
+    // The open panel's own button closes it, and opens it again.
+    tapPart(phone, 3, "MenuButton");
+    phone.advance(200);
+    EXPECT_EQ(heightOf(phone, 3), closed);
+    EXPECT_FALSE(bookOf(phone).panels().lastPanel());
+    tapPart(phone, 3, "MenuButton");
+    phone.advance(200);
+    EXPECT_TRUE(infoShown(phone, 3));
+}
+
+TEST(ContactPanels, AResetClosesAtOnceAndTheNextOpeningClosesItAgain)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    book.panels().ResetPanelAnimation(); // nothing recorded: nothing happens
+    EXPECT_FALSE(book.panels().lastPanel());
+    const qreal closed = heightOf(phone, 1);
+
+    tapPart(phone, 1, "MenuButton");
+    phone.advance(200);
+    book.panels().ResetPanelAnimation();
+    phone.advance(0);
+    EXPECT_EQ(heightOf(phone, 1), closed) << "no animation";
+    EXPECT_FALSE(infoShown(phone, 1));
+    EXPECT_EQ(book.panels().lastPanel(), book.find(QStringLiteral("Anna"))) << "still the last one";
+
+    // The closing clip plays on the reset panel, from twice its height.
+    tapPart(phone, 3, "MenuButton");
+    phone.advance(16);
+    EXPECT_GT(heightOf(phone, 1), 1.5 * closed);
+    phone.advance(200);
+    EXPECT_EQ(heightOf(phone, 1), closed);
+    EXPECT_TRUE(infoShown(phone, 3));
+}
+
+TEST(ContactPanels, OnlyTheRowsInViewExist)
+{
+    PhoneDriver phone;
+    ContactBook& book = bookOf(phone);
+    book.FillContactList(20, QStringLiteral("Handy"), false, false, false, false, false, false);
+    book.FillContactList(20, QStringLiteral("Handy"), false, false, false, false, false, false);
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    phone.scene().main().ShowMenu(QStringLiteral("HomeScreen"), false);
+    phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), true);
+    phone.advance(300);
+    ASSERT_GT(book.rows()->rowCount(), 40);
+    int made = 0;
+    std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+        made += item->objectName().startsWith(QLatin1String("Contact_"));
+        for (QQuickItem* child : item->childItems())
+            count(child);
+    };
+    count(phone.window().contentItem());
+    EXPECT_GT(made, 5);
+    EXPECT_LT(made, 20);
+}

@@ -1,0 +1,227 @@
+// Incoming calls that the operator's Space key rings: answered, declined, missed and ended on
+// the key, with their vibration, rings, call-list entries and the missed-call card; and a
+// ringing call that a black screen or the alarm covered shows again.
+
+#include "tests/Phone/CallScreen.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/DataPersistance/SerializeableTypes/SerializableLists.h"
+#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Phone/CallRings.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/PhoneElements.h"
+#include "Scripts/Phone/Telephone.h"
+#include "Scripts/Shell/Navigation.h"
+#include "platform/Vibration.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace call_test;
+
+namespace {
+void ring(PhoneDriver& phone, const char* name = "Lena", const char* number = "0171 2")
+{
+    phone.scene().main().set(&MainFields::incomingCallName, QString::fromUtf8(name));
+    phone.scene().main().set(&MainFields::incomingCallNumber, QString::fromUtf8(number));
+    phone.tapKey(Qt::Key_Space);
+}
+
+CallPtr lastLogged(PhoneDriver& phone)
+{
+    const auto& calls = phone.scene().lastCalls().LastCallList()->items;
+    return calls.empty() ? nullptr : calls.back();
+}
+} // namespace
+
+TEST(IncomingCall, SpaceRingsAndTheAnswerConnectsAndIsLoggedOnHangUp)
+{
+    PhoneDriver phone;
+    ring(phone);
+    const Vibration& vibration = phone.scene().vibration();
+    EXPECT_EQ(vibration.lastPattern(), (std::vector<qint64>{200, 500, 200, 500, 800}));
+    EXPECT_EQ(vibration.lastRepeatFrom(), 1);
+    EXPECT_FALSE(vibration.cancelled());
+    EXPECT_EQ(stateLine(phone), QStringLiteral("Eingehender Anruf"));
+    EXPECT_EQ(numberLine(phone), QStringLiteral("Lena"));
+    EXPECT_TRUE(phone.scene().telephone().activeCall_incoming());
+    EXPECT_TRUE(phone.scene().telephone().rings()->playing());
+    EXPECT_FALSE(phone.scene().navigation().showNavigationBar());
+    EXPECT_FALSE(phone.find(QStringLiteral("Back_btn")));
+    EXPECT_FALSE(phone.find(QStringLiteral("Button_1")));
+
+    phone.tap(phone.find(QStringLiteral("Call_Start")));
+    EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+    EXPECT_EQ(textOf(phone, QStringLiteral("Call_Timer")), QStringLiteral("00:00:01"));
+    EXPECT_TRUE(vibration.cancelled());
+    EXPECT_FALSE(phone.scene().telephone().rings()->playing());
+    EXPECT_FALSE(phone.find(QStringLiteral("circle")));
+    EXPECT_TRUE(phone.scene().telephone().sensorsActive());
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("PhoneActiveCall"));
+
+    phone.tap(phone.find(QStringLiteral("Call_End")));
+    const CallPtr call = lastLogged(phone);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->callState, QStringLiteral("Eingehend"));
+    EXPECT_EQ(call->name, QStringLiteral("Lena"));
+    EXPECT_EQ(call->number, QStringLiteral("Lena")) << "the shown text stands for both";
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Phone"));
+    EXPECT_TRUE(phone.find(QStringLiteral("Button_1")));
+}
+
+TEST(IncomingCall, AnsweringStopsTheVibrationAlsoWithVibrationOff)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::vibration, false);
+    phone.tapKey(Qt::Key_A);
+    phone.tapKey(Qt::Key_A);
+    phone.scene().vibration().vibrate({100, 100}, 0);
+    ring(phone);
+    phone.tap(phone.find(QStringLiteral("Call_Start")));
+    EXPECT_TRUE(phone.scene().vibration().cancelled());
+}
+
+TEST(IncomingCall, DecliningLogsAnUnansweredCallUnderTheShownText)
+{
+    PhoneDriver phone;
+    ring(phone, "", "0171 2");
+    EXPECT_EQ(numberLine(phone), QStringLiteral("0171 2"));
+    phone.tap(phone.find(QStringLiteral("Call_End")));
+    const CallPtr call = lastLogged(phone);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->callState, QStringLiteral("Eingehend Unbeantwortet"));
+    EXPECT_EQ(call->name, QStringLiteral("0171 2"));
+    EXPECT_EQ(call->number, QString());
+    EXPECT_FALSE(phone.scene().telephone().activeCall_incoming());
+    EXPECT_TRUE(phone.scene().vibration().cancelled());
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Phone"));
+}
+
+TEST(IncomingCall, SpaceWhileItRingsMissesItAndShowsTheHomeScreen)
+{
+    for (bool notified : {true, false}) {
+        SCOPED_TRACE(notified);
+        PhoneDriver phone;
+        MAIN& main = phone.scene().main();
+        main.set(&MainFields::callNotification, notified);
+        ring(phone);
+        phone.tapKey(Qt::Key_Space);
+        EXPECT_FALSE(phone.scene().telephone().activeCall_incoming());
+        EXPECT_FALSE(main.PhoneCanvas);
+        EXPECT_TRUE(phone.scene().homeScreen().showHomescreen());
+        EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
+        EXPECT_TRUE(phone.scene().vibration().cancelled());
+        EXPECT_EQ(main.inboxCallValue, notified ? 1 : 0);
+        const CallPtr call = lastLogged(phone);
+        ASSERT_EQ(call != nullptr, notified);
+        if (call) {
+            EXPECT_EQ(call->callState, QStringLiteral("Eingehend Unbeantwortet"));
+            EXPECT_EQ(call->number, QStringLiteral("0171 2"));
+            EXPECT_TRUE(phone.findText(QStringLiteral("Lena"))) << "the missed-call card";
+        }
+    }
+}
+
+TEST(IncomingCall, SpaceEndsACallInProgressAndLogsItForItsDirection)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PhoneDriver&)> start;
+        const char* state;
+        const char* caller;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"answered", [](PhoneDriver& p) { ring(p), p.tap(p.find(QStringLiteral("Call_Start"))); },
+         "Eingehend", "Lena", "0171 2"},
+        {"placed, waiting",
+         [](PhoneDriver& p) {
+             openDialPad(p), type(p, QStringLiteral("0301")), p.tap(p.find(QStringLiteral("Call_Start")));
+         },
+         "Ausgehend Unbeantwortet", "0301", ""},
+        {"placed, connected",
+         [](PhoneDriver& p) {
+             openDialPad(p), type(p, QStringLiteral("0301")), p.tap(p.find(QStringLiteral("Call_Start")));
+             p.advance(2100);
+         },
+         "Ausgehend", "0301", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhoneDriver phone;
+        phone.scene().main().set(&MainFields::incomingCallName, QStringLiteral("Lena"));
+        phone.scene().main().set(&MainFields::incomingCallNumber, QStringLiteral("0171 2"));
+        c.start(phone);
+        phone.tapKey(Qt::Key_Space);
+        EXPECT_FALSE(phone.scene().main().phone_activeCall);
+        EXPECT_TRUE(phone.scene().navigation().showNavigationBar());
+        EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Phone"));
+        const CallPtr call = lastLogged(phone);
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->callState, QString::fromUtf8(c.state));
+        EXPECT_EQ(call->name, QString::fromUtf8(c.caller));
+        EXPECT_EQ(call->number, QString::fromUtf8(c.number));
+        // No black screen or alarm brings the ended call back.
+        phone.tapKey(Qt::Key_B);
+        phone.tapKey(Qt::Key_B);
+        EXPECT_TRUE(phone.find(QStringLiteral("Button_1")));
+        EXPECT_FALSE(phone.find(QStringLiteral("CallStateText")));
+    }
+}
+
+TEST(IncomingCall, ACallerWithoutNameOrNumberIsUnknownFromThenOn)
+{
+    PhoneDriver phone;
+    ring(phone, "", "");
+    EXPECT_EQ(numberLine(phone), QStringLiteral("Unbekannt"));
+    EXPECT_EQ(phone.scene().main().incomingCallName, QStringLiteral("Unbekannt"));
+}
+
+TEST(IncomingCall, ARingingCallComesBackFromUnderTheBlackScreenAndTheAlarm)
+{
+    for (Qt::Key cover : {Qt::Key_B, Qt::Key_A}) {
+        SCOPED_TRACE(cover == Qt::Key_B ? "black screen" : "alarm");
+        PhoneDriver phone;
+        ring(phone);
+        phone.tapKey(cover);
+        phone.tapKey(cover);
+        EXPECT_EQ(stateLine(phone), QStringLiteral("Eingehender Anruf"));
+        EXPECT_TRUE(phone.scene().telephone().rings()->playing());
+        EXPECT_FALSE(phone.scene().vibration().cancelled()) << "it rings on";
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+    }
+}
+
+TEST(IncomingCall, AnOutgoingCallComesBackFromUnderTheAlarmAndConnects)
+{
+    PhoneDriver phone;
+    openDialPad(phone);
+    type(phone, QStringLiteral("0301"));
+    phone.tap(phone.find(QStringLiteral("Call_Start")));
+    phone.tapKey(Qt::Key_A);
+    phone.tapKey(Qt::Key_A);
+    EXPECT_EQ(stateLine(phone), QStringLiteral("Ausgehender Anruf"));
+    EXPECT_EQ(numberLine(phone), QStringLiteral("0301"));
+    phone.advance(2100);
+    EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+}
+
+TEST(IncomingCall, TheCallersPictureIsRoundOrFillsTheScreen)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        PhoneDriver phone;
+        ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(QStringLiteral(":/images/samples/ic.svg"),
+                                                                 QStringLiteral("UP")));
+        phone.scene().main().set(&MainFields::icPictureMode, mode);
+        ring(phone);
+        const PhoneElements& shown = *phone.scene().telephone().elements();
+        EXPECT_EQ(shown.profilePictureVisible, mode == 0);
+        EXPECT_EQ(shown.backgroundPicture.isNull(), mode == 0);
+        EXPECT_EQ(phone.find(QStringLiteral("call_profilePicture")) != nullptr, mode == 0);
+        phone.tap(phone.find(QStringLiteral("Call_End")));
+        EXPECT_TRUE(shown.backgroundPicture.isNull());
+    }
+}

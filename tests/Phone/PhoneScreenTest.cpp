@@ -1,0 +1,106 @@
+// The phone screen around the calls: its sizes, the number line and its back key, the timer's
+// text, the tabs and the colours of the dial pad and the list tabs.
+
+#include "tests/Phone/CallScreen.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/SkinHandler.h"
+#include "Scripts/Phone/CallFlow.h"
+#include "Scripts/Phone/PhoneElements.h"
+#include "Scripts/Phone/PhoneLayout.h"
+#include "Scripts/Phone/PhoneTabs.h"
+#include "Scripts/Phone/Telephone.h"
+#include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace call_test;
+
+TEST(PhoneScreen, SizesFollowTheScreenInWholeFractions)
+{
+    const PhoneLayout big(QSize(1080, 2400));
+    EXPECT_EQ(std::vector<double>({big.spacerTopHeight, big.headHeight, big.midHeight, big.bottomHeight}),
+              std::vector<double>({120, 180, 1800, 180}));
+    EXPECT_EQ(big.infoPanelHeight, 630);
+    EXPECT_EQ(big.numberpadHeight, 900);
+    EXPECT_EQ(big.buttonsPanelHeight, 270);
+    EXPECT_EQ(big.pictureSize, 540);
+    EXPECT_EQ(big.stateLineFont, 53);
+    EXPECT_EQ(big.numberFont, 96);
+    EXPECT_EQ(big.dotsHeight, 42);
+    EXPECT_EQ(big.rowHeight, 225);
+    EXPECT_DOUBLE_EQ(big.keyWidth, 259.2);
+    EXPECT_EQ(big.callButtonWidth, 216);
+    EXPECT_EQ(big.circleSizeX, 252);
+    EXPECT_EQ(big.tabFont, 40);
+    // A height that is no multiple of twenty leaves the bands a little short of the screen.
+    const PhoneLayout odd(QSize(720, 1605));
+    EXPECT_EQ(odd.spacerTopHeight, 80);
+}
+
+TEST(PhoneScreen, TheTimerShowsHoursMinutesAndSeconds)
+{
+    const std::pair<double, const char*> cases[] = {{1, "00:00:01"},    {59, "00:00:59"},
+                                                    {3599, "00:59:59"}, {3600, "01:00:00"},
+                                                    {3605, "01:00:05"}, {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(CallFlow::timeText(seconds), QString::fromLatin1(text)) << seconds;
+}
+
+TEST(PhoneScreen, TheBackKeyShowsWhileANumberIsTyped)
+{
+    PhoneDriver phone;
+    openDialPad(phone);
+    EXPECT_FALSE(phone.find(QStringLiteral("Back_btn")));
+    type(phone, QStringLiteral("1#"));
+    EXPECT_EQ(numberLine(phone), QStringLiteral("1#"));
+    EXPECT_TRUE(phone.find(QStringLiteral("Video_btn")));
+    phone.tap(phone.find(QStringLiteral("Back_btn")));
+    phone.tap(phone.find(QStringLiteral("Back_btn")));
+    EXPECT_EQ(numberLine(phone), QString());
+    EXPECT_FALSE(phone.find(QStringLiteral("Back_btn")));
+    EXPECT_FALSE(phone.find(QStringLiteral("Video_btn")));
+}
+
+TEST(PhoneScreen, TheTypedNumberStaysAcrossTabs)
+{
+    PhoneDriver phone;
+    openDialPad(phone);
+    type(phone, QStringLiteral("0151"));
+    phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+    EXPECT_FALSE(phone.find(QStringLiteral("Button_1")));
+    phone.tap(phone.find(QStringLiteral("button_Phone")));
+    EXPECT_EQ(numberLine(phone), QStringLiteral("0151"));
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Phone"));
+}
+
+TEST(PhoneScreen, ListTabsTakeTheSkinsColoursAndTheDialPadItsOwn)
+{
+    for (int skin : {0, 1}) {
+        SCOPED_TRACE(skin);
+        PhoneDriver phone;
+        phone.scene().skinHandler().setActiveSkin(skin);
+        phone.scene().skinHandler().ChangeSkin(skin);
+        const PhoneTabs& tabs = *phone.scene().telephone().tabs();
+        const PhoneElements& shown = *phone.scene().telephone().elements();
+        openDialPad(phone);
+        phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+        EXPECT_EQ(tabs.textColor(), skin == 0 ? PhoneTabs::white : PhoneTabs::black);
+        EXPECT_EQ(shown.backgroundLook,
+                  skin == 0 ? PhoneElements::Look::PlainDark : PhoneElements::Look::PlainLight);
+        EXPECT_EQ(tabs.markedTab(), 2);
+        EXPECT_EQ(tabs.tabColors()[1], PhoneTabs::activeBtnColor);
+        EXPECT_EQ(tabs.tabColors()[0], skin == 0 ? PhoneTabs::white : PhoneTabs::black);
+        // Dark icons on the light list, white ones on the dark.
+        EXPECT_EQ(phone.scene().statusBar().iconColor.lightness() < 128, skin == 1);
+
+        phone.tap(phone.find(QStringLiteral("button_Phone")));
+        EXPECT_EQ(tabs.textColor(), PhoneTabs::white);
+        EXPECT_EQ(shown.backgroundLook, PhoneElements::Look::Normal);
+        EXPECT_EQ(tabs.markedTab(), 1);
+        EXPECT_EQ(tabs.tabColors()[0], PhoneTabs::activeBtnColor);
+        EXPECT_TRUE(phone.find(QStringLiteral("Button_0")));
+    }
+}

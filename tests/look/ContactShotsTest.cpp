@@ -1,0 +1,92 @@
+// Screenshots of the contact book in both designs and at two sizes: the list, an open panel
+// with a favourite, and an edit. They are written only when KESTRUNE_SCREENSHOTS names a folder:
+//   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='ContactShots.*'
+
+#include "tests/Phone/Contacts/ContactScreen.h"
+
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/SkinHandler.h"
+
+#include <QDir>
+
+using namespace contact_tests;
+
+namespace {
+// A book as an operator prepares one: built-in pictures, a photo, some without any.
+void prepareBook(PhoneDriver& phone)
+{
+    ContactBook& book = bookOf(phone);
+    Pictures& pictures = phone.scene().pictures();
+    const char* const people[][2] = {
+        {"Alexander Wagner", "0176 04069034"},
+        {"Anna Schmidt", "0171 3920011"},
+        {"Ben Krause", "0171 3920042"},
+        {"Clara Becker", "0176 04069015"},
+        {"Daniel Vogel", "0171 3920057"},
+        {"Emma Sommer", "0176 04069023"},
+        {"Florian Haas", "0171 3920066"},
+        {"Greta Lorenz", "0176 04069078"},
+        {"Hannah Meyer-Lindqvist", "0171 3920088"},
+        {"Jonas Engel", "0176 04069091"},
+        {"Mama", "0171 3920019"},
+        {"Paul Richter", "0176 04069047"},
+    };
+    int generic = 0;
+    for (const auto& [name, number] : people) {
+        book.AddContact(QString::fromUtf8(name), QString::fromUtf8(number), false);
+        if (generic < 9 && QByteArray(name) != "Ben Krause" && QByteArray(name) != "Florian Haas")
+            pictures.AddProfilePicture(QString::fromUtf8(name), QStringLiteral("generic-%1").arg(generic++),
+                                       0);
+    }
+    book.AddFavorite(book.find(QStringLiteral("Mama")));
+    book.AddFavorite(book.find(QStringLiteral("Anna Schmidt")));
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    phone.scene().main().ShowMenu(QStringLiteral("HomeScreen"), false);
+    phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), true);
+    phone.advance(300);
+}
+
+struct Shot {
+    const char* name;
+    void (*prepare)(PhoneDriver&);
+};
+const Shot shots[] = {
+    {"contacts", prepareBook},
+    {"contacts-open",
+     [](PhoneDriver& p) {
+         prepareBook(p);
+         tapPart(p, 2, "MenuButton");
+     }},
+    {"contacts-edit",
+     [](PhoneDriver& p) {
+         prepareBook(p);
+         editPanel(p, 2);
+     }},
+};
+} // namespace
+
+TEST(ContactShots, TheBookInBothDesignsAndSizes)
+{
+    const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
+    QDir().mkpath(folder);
+    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
+        for (int skin : {0, 1}) {
+            for (const Shot& shot : shots) {
+                PhoneDriver phone({.size = size});
+                phone.scene().skinHandler().setActiveSkin(skin);
+                phone.scene().skinHandler().ChangeSkin(skin);
+                shot.prepare(phone);
+                phone.advance(500);
+                const QString file = QStringLiteral("%1/%2-%3-%4x%5.png")
+                                         .arg(folder, QLatin1String(shot.name),
+                                              skin ? QStringLiteral("light") : QStringLiteral("dark"))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+// Screenshots of the phone app in both designs and at two sizes, for looking at: the dial pad,
+// an outgoing call waiting and connected, an incoming call with the round and the full-screen
+// picture, and the call list. They are written only when KESTRUNE_SCREENSHOTS names a folder:
+//   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='PhoneShots.*'
+
+#include "tests/Phone/CallScreen.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/SkinHandler.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Phone/LastCalls.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace testing_support;
+using namespace call_test;
+
+namespace {
+struct Shot {
+    const char* name;
+    std::function<void(PhoneDriver&)> prepare;
+};
+
+void ringWith(PhoneDriver& phone, int pictureMode)
+{
+    MAIN& main = phone.scene().main();
+    main.set(&MainFields::incomingCallName, QStringLiteral("Lena Hoffmann"));
+    main.set(&MainFields::icPictureMode, pictureMode);
+    ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(QStringLiteral(":/images/samples/ic.svg"),
+                                                             QStringLiteral("UP")));
+    phone.tapKey(Qt::Key_Space);
+}
+
+void fillCallList(PhoneDriver& phone)
+{
+    LastCalls& calls = phone.scene().lastCalls();
+    calls.GenerateCallListFromOne(1, QStringLiteral("Eingehend"), QStringLiteral("Lena Hoffmann"), {}, 0);
+    calls.GenerateCallListFromOne(1, QStringLiteral("Eingehend Unbeantwortet"), QStringLiteral("Mama"), {},
+                                  0);
+    calls.GenerateCallListFromOne(1, QStringLiteral("Ausgehend"), QStringLiteral("Jonas Becker"), {}, 1);
+    calls.GenerateCallListFromOne(1, QStringLiteral("Ausgehend Unbeantwortet"), {},
+                                  QStringLiteral("0171 5550123"), 1);
+    calls.GenerateCallListFromContacts(6, QStringLiteral("Random"), 8, false);
+    calls.GenerateCallListFromOne(2, QStringLiteral("Eingehend"), QStringLiteral("Praxis Dr. Weber"), {}, 7);
+    calls.UpdateLastCalls();
+    phone.tap(phone.find(QStringLiteral("ABPhone")));
+    phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+}
+
+const Shot shots[] = {
+    {"phone-dialpad",
+     [](PhoneDriver& p) {
+         openDialPad(p);
+         type(p, QStringLiteral("0151234567"));
+     }},
+    {"phone-calling",
+     [](PhoneDriver& p) {
+         p.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
+         openDialPad(p);
+         type(p, QStringLiteral("0301234"));
+         p.tap(p.find(QStringLiteral("Call_Start")));
+     }},
+    {"phone-connected",
+     [](PhoneDriver& p) {
+         ASSERT_TRUE(p.scene().pictures().AddProfilePicture(
+             QStringLiteral("0301234"), QStringLiteral(":/images/samples/profile.svg"), 0));
+         p.scene().pictures().ReloadPicturesToArray();
+         openDialPad(p);
+         type(p, QStringLiteral("0301234"));
+         p.tap(p.find(QStringLiteral("Call_Start")));
+         p.advance(65000);
+     }},
+    {"phone-incoming", [](PhoneDriver& p) { ringWith(p, 0); }},
+    {"phone-incoming-full", [](PhoneDriver& p) { ringWith(p, 1); }},
+    {"phone-calllist", fillCallList},
+};
+} // namespace
+
+TEST(PhoneShots, EveryPhoneScreenInBothDesignsAndSizes)
+{
+    const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
+    QDir().mkpath(folder);
+    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
+        for (int skin : {0, 1}) {
+            for (const Shot& shot : shots) {
+                PhoneDriver phone({.size = size});
+                phone.scene().skinHandler().setActiveSkin(skin);
+                phone.scene().skinHandler().ChangeSkin(skin);
+                shot.prepare(phone);
+                phone.advance(500);
+                const QString file = QStringLiteral("%1/%2-%3-%4x%5.png")
+                                         .arg(folder, QLatin1String(shot.name),
+                                              skin ? QStringLiteral("light") : QStringLiteral("dark"))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
+            }
+        }
+    }
+}
