@@ -10,11 +10,17 @@ Column {
     required property real labelSize
     spacing: size / 12
 
+    // A dark layer under the light disc keeps the glyph readable over a bright caller picture.
     Rectangle {
         width: button.size
         height: button.size
         radius: width / 2
-        color: Qt.rgba(1, 1, 1, 0.12)
+        color: Qt.rgba(0, 0, 0, 0.2)
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Qt.rgba(1, 1, 1, 0.12)
+        }
         Icon {
             anchors.centerIn: parent
             glyph: button.glyph
@@ -22,7 +28,8 @@ Column {
         }
     }
     PhoneText {
-        width: button.size
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: button.size * 1.5
         horizontalAlignment: Text.AlignHCenter
         text: button.label
         font.pixelSize: button.labelSize

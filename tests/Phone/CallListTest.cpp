@@ -5,13 +5,17 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/NameList.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Phone/CallListModel.h"
 #include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/PhoneElements.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/Navigation.h"
 
 #include <QAbstractItemModelTester>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -154,12 +158,14 @@ TEST(CallList, TheViewLabelsOnlyDaysWithCallsInTheirFixedOrder)
     EXPECT_EQ(rows.rowCount(), 6);
 }
 
-TEST(CallList, ARowCallsBackTheCallerByName)
+TEST(CallList, ARowCallsBackTheCallerByNameWithTheContactsPicture)
 {
     PhoneDriver phone;
     auto mara = std::make_shared<Contact>();
     mara->name = QStringLiteral("Mara");
     mara->number = QStringLiteral("0171 5");
+    ASSERT_TRUE(phone.scene().pictures().AddBigImageToContact(
+        *mara, QStringLiteral(":/images/samples/photo0.svg"), QStringLiteral("UP")));
     phone.scene().store().gameData()->contacts.PhoneBook->items.push_back(mara);
     phone.scene().lastCalls().GenerateCallListFromOne(1, QStringLiteral("Eingehend"), QStringLiteral("Mara"),
                                                       QStringLiteral("0171 5"), 0);
@@ -175,6 +181,25 @@ TEST(CallList, ARowCallsBackTheCallerByName)
     EXPECT_EQ(stateLine(phone), QStringLiteral("Ausgehender Anruf"));
     EXPECT_FALSE(phone.find(QStringLiteral("lastContacts_scrollView")));
     EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Phone"));
+    EXPECT_FALSE(phone.scene().telephone().elements()->backgroundPicture.isNull())
+        << "the contact's full-screen picture";
+    EXPECT_EQ(phone.scene().telephone().elements()->backgroundLook, PhoneElements::Look::Solid);
+}
+
+TEST(CallList, AMissedCallsCardOpensTheListWithTheCall)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::incomingCallName, QStringLiteral("Lena"));
+    phone.tapKey(Qt::Key_Space);
+    phone.tapKey(Qt::Key_Space);
+    phone.tap(phone.find(QStringLiteral("callPopup")));
+    phone.advance(300);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Heute")));
+    QQuickItem* row = phone.find(QStringLiteral("CallRow:Lena"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->findChild<QQuickItem*>(QStringLiteral("ContactImage"))->property("text").toString(),
+              QStringLiteral("\ue0b4"))
+        << "the missed call's icon";
 }
 
 TEST(CallList, CallsOfATakeLastUntilTheProfileIsReadAgain)
@@ -196,4 +221,26 @@ TEST(CallList, CallsOfATakeLastUntilTheProfileIsReadAgain)
     ASSERT_EQ(phone.scene().lastCalls().day(0)->items.size(), 1u);
     EXPECT_EQ(phone.scene().lastCalls().day(0)->items[0]->name, QStringLiteral("0302"));
     EXPECT_EQ(phone.scene().lastCalls().rows()->rowCount(), 2);
+}
+
+// A long list makes only the rows in view, so it opens as fast as a short one.
+TEST(CallList, OnlyTheRowsInViewAreMade)
+{
+    PhoneDriver phone;
+    phone.scene().lastCalls().GenerateCallListFromOne(1000, QStringLiteral("Eingehend"),
+                                                      QStringLiteral("Mara"), {}, 8);
+    phone.scene().lastCalls().UpdateLastCalls();
+    openDialPad(phone);
+    phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+    phone.advance(300);
+    EXPECT_EQ(phone.scene().lastCalls().rows()->rowCount(), 1007);
+    int made = 0;
+    std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+        made += item->objectName() == QLatin1String("CallRow:Mara");
+        for (QQuickItem* child : item->childItems())
+            count(child);
+    };
+    count(phone.window().contentItem());
+    EXPECT_GT(made, 3);
+    EXPECT_LT(made, 30);
 }

@@ -6,6 +6,7 @@
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/DataPersistance/SerializeableTypes/SerializableLists.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/PhoneElements.h"
 #include "Scripts/Phone/Telephone.h"
@@ -164,4 +165,27 @@ TEST(OutgoingCall, WithTheTimerOffTheDotsLeaveTheirPlaceAndNoTimeShows)
     EXPECT_TRUE(phone.scene().telephone().elements()->callingDotsSpacer);
     phone.tap(phone.find(QStringLiteral("Call_End")));
     EXPECT_TRUE(phone.scene().lastCalls().LastCallList()->items.empty());
+}
+
+TEST(OutgoingCall, AContactOfTheContactsTabIsCalledByName)
+{
+    PhoneDriver phone;
+    ContactBook& book = phone.scene().contactBook();
+    book.AddContact(QStringLiteral("Anna"), QStringLiteral("0171 3920011"), false);
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    openDialPad(phone);
+    phone.tap(phone.find(QStringLiteral("button_Contacts")));
+    phone.advance(300);
+    // Rows: the letter "A", then Anna.
+    QQuickItem* anna = phone.find(QStringLiteral("Contact_1"));
+    ASSERT_TRUE(anna);
+    phone.tap(anna->findChild<QQuickItem*>(QStringLiteral("CallButton")));
+    EXPECT_EQ(numberLine(phone), QStringLiteral("Anna"));
+    EXPECT_EQ(stateLine(phone), QStringLiteral("Ausgehender Anruf"));
+    EXPECT_FALSE(phone.find(QStringLiteral("CCScrollview")));
+    phone.advance(2100);
+    EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+    phone.tap(phone.find(QStringLiteral("Call_End")));
+    EXPECT_EQ(phone.scene().lastCalls().day(0)->items.at(0)->name, QStringLiteral("Anna"));
 }

@@ -9,6 +9,7 @@
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 
 #include <QDir>
@@ -77,6 +78,16 @@ const Shot shots[] = {
     {"phone-incoming", [](PhoneDriver& p) { ringWith(p, 0); }},
     {"phone-incoming-full", [](PhoneDriver& p) { ringWith(p, 1); }},
     {"phone-calllist", fillCallList},
+    {"phone-contacts",
+     [](PhoneDriver& p) {
+         p.scene().contactBook().AddContact(QStringLiteral("Anna Berger"), QStringLiteral("0171 1"), false);
+         p.scene().contactBook().AddContact(QStringLiteral("Ben Kraus"), QStringLiteral("0171 2"), false);
+         p.scene().contactBook().AddContact(QStringLiteral("Carla Dietz"), QStringLiteral("0171 3"), false);
+         p.scene().contactBook().DestroyContactBook();
+         p.scene().contactBook().CreateContactBook(QStringLiteral("silent"));
+         openDialPad(p);
+         p.tap(p.find(QStringLiteral("button_Contacts")));
+     }},
 };
 } // namespace
 
