@@ -137,6 +137,7 @@ Item {
         sourceComponent: ContactBookScreen {
             contactBook: root.contactBook
             skins: root.skins
+            background: root.background
         }
     }
     // Screens that are seldom shown are made when they are first needed.

@@ -42,8 +42,21 @@ void prepareBook(PhoneDriver& phone)
     book.AddFavorite(book.find(QStringLiteral("Anna Schmidt")));
     book.DestroyContactBook();
     book.CreateContactBook(QStringLiteral("silent"));
+}
+
+void onItsOwn(PhoneDriver& phone)
+{
+    prepareBook(phone);
     phone.scene().main().ShowMenu(QStringLiteral("HomeScreen"), false);
     phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), true);
+    phone.advance(300);
+}
+
+// The phone app's contacts tab, opened from the home screen.
+void inThePhone(PhoneDriver& phone)
+{
+    prepareBook(phone);
+    phone.tap(phone.find(QStringLiteral("ABContacts")));
     phone.advance(300);
 }
 
@@ -52,16 +65,22 @@ struct Shot {
     void (*prepare)(PhoneDriver&);
 };
 const Shot shots[] = {
-    {"contacts", prepareBook},
+    {"contacts", onItsOwn},
     {"contacts-open",
      [](PhoneDriver& p) {
-         prepareBook(p);
+         onItsOwn(p);
          tapPart(p, 2, "MenuButton");
      }},
     {"contacts-edit",
      [](PhoneDriver& p) {
-         prepareBook(p);
+         onItsOwn(p);
          editPanel(p, 2);
+     }},
+    {"phone-contacts", inThePhone},
+    {"phone-contacts-open",
+     [](PhoneDriver& p) {
+         inThePhone(p);
+         tapPart(p, 2, "MenuButton");
      }},
 };
 } // namespace

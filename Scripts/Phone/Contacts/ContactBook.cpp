@@ -32,9 +32,8 @@ void ContactBook::start()
 
 QStringList& ContactBook::usedGenericContactPictures()
 {
-    // Before the first load there is no record; the list then belongs to nobody.
-    static QStringList none;
-    return m_data ? m_data->contacts.usedGenericContactPictures : (none = {});
+    // Before the first load there is no record, and the list belongs to nobody.
+    return m_data ? m_data->contacts.usedGenericContactPictures : m_unloadedPictures;
 }
 
 int ContactBook::genericContactPictures()

@@ -124,6 +124,7 @@ private:
 
     Peers m_p;
     GameDataPtr m_data;
+    QStringList m_unloadedPictures;
     ContactEditor m_editor;
     ContactPanels m_panels;
     ContactListModel m_rows;

@@ -1,13 +1,20 @@
 import QtQuick
 import Kestrune
 
-// The contact book on its own: a title with a search field, and the list.
-Item {
+// The contact book on its own: a title and the list, on the screen's plain background, which
+// covers whatever is under it.
+Rectangle {
     id: screen
     objectName: "ContactBookCanvas"
     required property ContactBook contactBook
     required property SkinHandler skins
+    required property BackgroundHandler background
     readonly property color ink: skins.active_contactSkin.text
+    color: background.plainColor
+
+    MouseArea {
+        anchors.fill: parent
+    }
 
     Item {
         id: header

@@ -44,6 +44,9 @@ TEST_F(ContactsTest, ALetterIsNoContactsName)
     EXPECT_TRUE(book.PhoneBook->items.empty());
     book.MakeContactBook();
     EXPECT_TRUE(book.PhoneBook->items.empty()) << "an empty book stays empty";
+    book.CreateContactBook(QString());
+    EXPECT_EQ(book.rows()->rowCount(), 0);
+    EXPECT_TRUE(book.shown()) << "shown even without rows";
 }
 
 TEST_F(ContactsTest, DeletingTheLastNameOfALetterDropsItsHeaderAfterTheSave)

@@ -5,6 +5,7 @@
 
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/Tooltip.h"
+#include "Scripts/Shell/Navigation.h"
 
 #include <QFile>
 
@@ -226,4 +227,37 @@ TEST(ContactEdit, DeletingThePictureEndsTheEditWithTheDefaultPicture)
     EXPECT_FALSE(phone.scene().main().isWriting);
     EXPECT_FALSE(book.panels().lastPanel()) << "a new build: all panels closed";
     EXPECT_TRUE(book.shown());
+}
+
+TEST(ContactEdit, TheContactsTabOpensFromHomeAndLeavingItOrCallingEndsTheEdit)
+{
+    PhoneDriver phone;
+    ContactBook& book = bookOf(phone);
+    book.AddContact(QStringLiteral("Anna"), QStringLiteral("0171 3920011"), false);
+    book.AddContact(QStringLiteral("Bert"), QStringLiteral("0171 3920012"), false);
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    phone.tap(phone.find(QStringLiteral("ABContacts")));
+    phone.advance(300);
+    EXPECT_TRUE(book.shown());
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("PhoneContactBook"));
+
+    // Another tab.
+    editPanel(phone, 1);
+    phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+    EXPECT_FALSE(book.editor()->editMode());
+    EXPECT_FALSE(phone.scene().main().isWriting);
+
+    // The call button of the edited panel calls the contact under its stored name.
+    phone.tap(phone.find(QStringLiteral("button_Contacts")));
+    phone.advance(300);
+    editPanel(phone, 1);
+    typeInto(phone, 1, "NameTextInputField", QStringLiteral("Anja"));
+    tapPart(phone, 1, "CallButton");
+    phone.advance(50);
+    EXPECT_FALSE(book.editor()->editMode());
+    EXPECT_FALSE(phone.scene().main().isWriting);
+    EXPECT_TRUE(phone.scene().main().phone_activeCall);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Anna")));
+    EXPECT_FALSE(book.ContactExists(QStringLiteral("Anja")));
 }
