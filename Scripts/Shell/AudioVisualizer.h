@@ -14,7 +14,7 @@ class AudioVisualizer : public QObject {
     QML_UNCREATABLE("made by the scene")
     // The bars exist between opening and closing.
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
-    // Heights in pixels of a 2400-pixel-high screen, one per bar.
+    // Heights in pixels of a 1200-pixel-high screen, one per bar.
     Q_PROPERTY(QList<qreal> heights READ heights NOTIFY heightsChanged)
     Q_PROPERTY(double gain READ gain WRITE setGain NOTIFY gainChanged)
 public:

@@ -30,10 +30,10 @@ Rectangle {
                 onClicked: app.cameraApp.showCameraApp(false)
             }
             CameraGlyphButton {
-                glyph: "\ue3e8"
+                glyph: "\ue3e7"
             }
             CameraGlyphButton {
-                glyph: "\ue8b5"
+                glyph: "\ue425"
             }
             CameraGlyphButton {
                 glyph: "\ue8b8"

@@ -12,7 +12,7 @@ Item {
     required property real topLimit
     readonly property real increment: Metrics.w(64)
     readonly property real allLength: 32 + 30 * increment
-    readonly property real heightScale: Metrics.screenHeight / 2400
+    readonly property real heightScale: Metrics.screenHeight / 1200
 
     anchors.fill: parent
     visible: visualizer.open

@@ -214,23 +214,24 @@ TEST(Recorder, BarsFollowTheToneTheMicrophoneHears)
     microphone.names = {QStringLiteral("Mikrofon")};
     phone.tap(phone.find(QStringLiteral("RecordButton")));
     // 48000 / 1024 Hz a bin: 750 Hz lies in the middle of bin 16.
-    microphone.play(750, 0.5f, 0.1);
+    microphone.play(750, 0.3f, 0.1);
     phone.advance(50);
     const QList<qreal> heights = phone.scene().audioVisualizer().heights();
     ASSERT_EQ(heights.size(), 32);
     EXPECT_EQ(loudestBar(heights), 16);
-    EXPECT_NEAR(heights[16], 200 * std::sqrt(0.5), 2);
+    EXPECT_NEAR(heights[16], 200 * std::sqrt(0.3), 2);
     EXPECT_LT(heights[4], heights[16] / 10);
     QQuickItem* bar = phone.find(QStringLiteral("spectrumPanel16"));
     ASSERT_TRUE(bar);
-    EXPECT_NEAR(bar->height(), heights[16], 1);
+    // On a 2400-pixel-high screen a unit is two pixels.
+    EXPECT_NEAR(bar->height(), 2 * heights[16], 1);
     EXPECT_GT(bar->height(), phone.find(QStringLiteral("spectrumPanel4"))->height() * 5);
 
     // The gain stretches them.
     phone.scene().recorder().setGain(400);
-    microphone.play(750, 0.5f, 0.05);
+    microphone.play(750, 0.3f, 0.05);
     phone.advance(50);
-    EXPECT_NEAR(phone.scene().audioVisualizer().heights()[16], 400 * std::sqrt(0.5), 4);
+    EXPECT_NEAR(phone.scene().audioVisualizer().heights()[16], 400 * std::sqrt(0.3), 4);
 }
 
 TEST(Recorder, WithoutAMicrophoneTheBarsStayFlatAndTheCounterCounts)
