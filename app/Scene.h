@@ -48,6 +48,7 @@ class Telephone;
 class Proximity;
 class Sensors;
 class ContactBook;
+class TestforVessik;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -97,6 +98,7 @@ public:
     Telephone& telephone() const { return *m_telephone; }
     Sensors& sensors() const { return *m_sensors; }
     ContactBook& contactBook() const { return *m_contactBook; }
+    TestforVessik& fixture() const { return *m_fixture; }
 
 private:
     void build();
@@ -105,6 +107,7 @@ private:
     void buildPictures();
     void buildPhone();
     void buildContacts();
+    void buildFixture();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -145,5 +148,6 @@ private:
     std::unique_ptr<Proximity> m_deviceProximity;
     std::unique_ptr<Sensors> m_sensors;
     std::unique_ptr<ContactBook> m_contactBook;
+    std::unique_ptr<TestforVessik> m_fixture;
     QQuickItem* m_root = nullptr;
 };
