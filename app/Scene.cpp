@@ -3,6 +3,7 @@
 #include "Scripts/Controller/DataUpdater.h"
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Controller/OperatorKeys.h"
+#include "Scripts/Controller/TestforVessik.h"
 #include "Scripts/Core/DebugLog.h"
 #include "Scripts/Core/LogSaver.h"
 #include "Scripts/Core/NameList.h"
@@ -98,6 +99,7 @@ void Scene::build()
     buildPictures();
     buildContacts();
     buildPhone();
+    buildFixture();
 
     for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
              m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get(),
@@ -238,6 +240,16 @@ void Scene::buildPhone()
             [&sensors, &telephone] { sensors.setArmed(telephone.sensorsActive()); });
 }
 
+// The sample data, each part switched on in the settings file.
+void Scene::buildFixture()
+{
+    const Settings& s = m_config.settings;
+    m_fixture = std::make_unique<TestforVessik>(
+        TestforVessik::Peers{*m_main, *m_preferences, *m_store, *m_preMessages, *m_pictures, *m_chat,
+                             *m_contactBook, *m_background},
+        TestforVessik::Switches{s.setChat, s.setICPicture, s.addContact, s.setBGPicture, s.setPictureBundle});
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
@@ -256,6 +268,7 @@ void Scene::startAll()
     m_sensors->AddProximitySensor();
     m_internalKeyboard->start();
     m_main->start();
+    m_fixture->start();
 }
 
 void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)

@@ -54,6 +54,7 @@ class AudioInput;
 class AudioVisualizer;
 class Recorder;
 class CameraApp;
+class TestforVessik;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -109,6 +110,7 @@ public:
     Recorder& recorder() const { return *m_recorder; }
     AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
     CameraApp& cameraApp() const { return *m_cameraApp; }
+    TestforVessik& fixture() const { return *m_fixture; }
 
 private:
     void build();
@@ -118,6 +120,7 @@ private:
     void buildPictures();
     void buildPhone();
     void buildContacts();
+    void buildFixture();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -164,5 +167,6 @@ private:
     std::unique_ptr<AudioVisualizer> m_audioVisualizer;
     std::unique_ptr<Recorder> m_recorder;
     std::unique_ptr<CameraApp> m_cameraApp;
+    std::unique_ptr<TestforVessik> m_fixture;
     QQuickItem* m_root = nullptr;
 };
