@@ -51,6 +51,13 @@ class Telephone;
 class Proximity;
 class Sensors;
 class ContactBook;
+class Microphone;
+class Camera;
+class AudioInput;
+class AudioVisualizer;
+class Recorder;
+class CameraApp;
+class TestforVessik;
 class MainMenu;
 
 class Scene : public QObject {
@@ -69,6 +76,9 @@ public:
         Gallery* gallery = nullptr;
         // The proximity sensor; without one the scene looks for the device's own.
         Proximity* proximity = nullptr;
+        // The microphone and the cameras; without them the scene opens the platform's.
+        Microphone* microphone = nullptr;
+        Camera* camera = nullptr;
         // The system browser; without one the platform's opens the page.
         std::function<void(const QUrl&)> openPage{};
     };
@@ -103,6 +113,10 @@ public:
     Telephone& telephone() const { return *m_telephone; }
     Sensors& sensors() const { return *m_sensors; }
     ContactBook& contactBook() const { return *m_contactBook; }
+    Recorder& recorder() const { return *m_recorder; }
+    AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
+    CameraApp& cameraApp() const { return *m_cameraApp; }
+    TestforVessik& fixture() const { return *m_fixture; }
     MainMenu& mainMenu() const { return *m_mainMenu; }
     Screen& screen() const { return *m_screen; }
 
@@ -113,10 +127,12 @@ signals:
 private:
     void build();
     void buildShell();
+    void buildRecorderAndCamera();
     void buildData();
     void buildPictures();
     void buildPhone();
     void buildContacts();
+    void buildFixture();
     void buildMenu();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
@@ -158,6 +174,13 @@ private:
     std::unique_ptr<Proximity> m_deviceProximity;
     std::unique_ptr<Sensors> m_sensors;
     std::unique_ptr<ContactBook> m_contactBook;
+    std::unique_ptr<Microphone> m_ownMicrophone;
+    std::unique_ptr<Camera> m_ownCamera;
+    std::unique_ptr<AudioInput> m_audioInput;
+    std::unique_ptr<AudioVisualizer> m_audioVisualizer;
+    std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<CameraApp> m_cameraApp;
+    std::unique_ptr<TestforVessik> m_fixture;
     std::unique_ptr<MainMenu> m_mainMenu;
     QQuickItem* m_root = nullptr;
 };
