@@ -64,8 +64,9 @@ void PhoneDriver::start()
         ADD_FAILURE() << "the phone starts on built-in settings: " << problem->toStdString();
     Microphone* microphone = m_options.realMicrophone ? nullptr : &m_microphone;
     m_scene = std::make_unique<Scene>(config,
-                                      Scene::Devices{m_clock, m_log, &m_gallery, m_options.proximity, microphone,
-                                                     &m_camera, [this](const QUrl& page) { m_openedPages << page; }},
+                                      Scene::Devices{m_clock, m_log, &m_gallery, m_options.proximity,
+                                                     microphone, &m_camera,
+                                                     [this](const QUrl& page) { m_openedPages << page; }},
                                       *m_engine, m_window->phone());
     // As the program does: the scene that asked goes once its handler has returned.
     QObject::connect(m_scene.get(), &Scene::reloadRequested, m_scene.get(),
