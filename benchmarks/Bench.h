@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -43,6 +44,16 @@ QString chatName(int chat);
 
 // A data folder holding the profile "Default" of that shape, made once and kept under `cache`.
 QString profileFolder(const QString& cache, const QString& name, const Shape& shape);
+// A copy of a kept data folder that a run may change: the small files copied, the photos linked.
+class Scratch {
+public:
+    explicit Scratch(const QString& from);
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // The distinct photos, made once and kept under `cache`.
 QStringList photos(const QString& cache, int count);
 

@@ -83,6 +83,9 @@ int framesAtRest(const QString& dataDir, const QString& screen)
     config.screenSize = window.phoneSize();
     QQmlEngine engine;
     Scene scene(config, {clock, log}, engine, window.phone());
+    // Frames while it settles show that the count sees them.
+    int settling = 0;
+    auto counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++settling; });
     window.present();
     wait(3000);
     if (screen == QLatin1String("chat")) {
@@ -93,10 +96,11 @@ int framesAtRest(const QString& dataDir, const QString& screen)
             return 1;
         wait(3000);
     }
+    QObject::disconnect(counting);
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
     wait(10000);
-    std::printf("%d\n", frames);
+    std::printf("%d %d\n", frames, settling);
     return 0;
 }
 
@@ -108,11 +112,14 @@ std::vector<Result> restFrames(const QString& cache)
     for (const char* screen : {"home", "chat"}) {
         const QString line =
             runChild({QStringLiteral("--at-rest"), dataDir, QLatin1String(screen)}, display.name());
-        const int frames = line.isEmpty() ? -1 : line.toInt();
-        results.push_back({QStringLiteral("frames drawn in 10 s at rest, %1").arg(QLatin1String(screen)),
-                           double(frames), QStringLiteral("== 0"),
-                           line.isEmpty() ? QStringLiteral("the screen could not be reached") : QString(),
-                           frames == 0});
+        const int frames = line.isEmpty() ? -1 : line.section(QLatin1Char(' '), 0, 0).toInt();
+        results.push_back(
+            {QStringLiteral("frames drawn in 10 s at rest, %1").arg(QLatin1String(screen)), double(frames),
+             QStringLiteral("== 0"),
+             line.isEmpty()
+                 ? QStringLiteral("the screen could not be reached")
+                 : QStringLiteral("%1 frames while it settled").arg(line.section(QLatin1Char(' '), 1, 1)),
+             frames == 0});
     }
     return results;
 }

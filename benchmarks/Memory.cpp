@@ -64,8 +64,8 @@ Result pictureMemory(const QString& cache)
 {
     const QString light = profileFolder(cache, QStringLiteral("default"), defaultShape);
     const QString heavy = profileFolder(cache, QStringLiteral("heavy"), heavyShape);
-    const double lightKb = runChild({QStringLiteral("--peak-memory"), light}).toDouble();
-    const double heavyKb = runChild({QStringLiteral("--peak-memory"), heavy}).toDouble();
+    const double lightKb = runChild({QStringLiteral("--peak-memory"), Scratch(light).path()}).toDouble();
+    const double heavyKb = runChild({QStringLiteral("--peak-memory"), Scratch(heavy).path()}).toDouble();
     const double wholeKb = heavyShape.pictures * 4000.0 * 3000.0 * 4 / 1024;
     const double ratio = (heavyKb - lightKb) / wholeKb;
     return {QStringLiteral("peak memory the heavy profile adds, against its photos whole"), ratio,

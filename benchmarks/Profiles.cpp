@@ -11,10 +11,13 @@
 #include "tests/support/PhoneDriver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QtConcurrent>
+
+#include <unistd.h>
 
 namespace bench {
 
@@ -100,6 +103,21 @@ void fill(testing_support::PhoneDriver& phone, const Shape& shape, const QString
     scene.lastCalls().UpdateLastCalls();
 }
 } // namespace
+
+Scratch::Scratch(const QString& from)
+{
+    const QDir source(from);
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        const QString target = m_dir.filePath(source.relativeFilePath(file.filePath()));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        const bool photo = file.size() > 1024 * 1024;
+        if (photo ? ::link(qPrintable(file.filePath()), qPrintable(target)) != 0
+                  : !QFile::copy(file.filePath(), target))
+            qFatal("cannot copy %s", qPrintable(file.filePath()));
+    }
+}
 
 QStringList photos(const QString& cache, int count)
 {

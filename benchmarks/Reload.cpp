@@ -37,8 +37,9 @@ void touch(const QString& folder)
 
 Result pictureReload(const QString& cache)
 {
+    const Scratch copy(profileFolder(cache, QStringLiteral("heavy"), heavyShape));
     testing_support::PhoneOptions options;
-    options.dataDir = profileFolder(cache, QStringLiteral("heavy"), heavyShape);
+    options.dataDir = copy.path();
     testing_support::PhoneDriver phone(options);
     Pictures& pictures = phone.scene().pictures();
     QStringList names;

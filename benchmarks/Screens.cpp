@@ -16,10 +16,11 @@ struct Opening {
     QString button; // what the timed tap touches
 };
 
-double openingMs(const QString& dataDir, const Opening& opening)
+std::vector<double> openingTimes(const QString& dataDir, const Opening& opening)
 {
+    const Scratch copy(dataDir);
     testing_support::PhoneOptions options;
-    options.dataDir = dataDir;
+    options.dataDir = copy.path();
     testing_support::PhoneDriver phone(options);
     std::vector<double> times;
     for (int round = 0; round < 7; ++round) {
@@ -29,13 +30,26 @@ double openingMs(const QString& dataDir, const Opening& opening)
         phone.advance(1000);
         QQuickItem* button = phone.find(opening.button);
         if (!button)
-            return 0;
+            return {};
         times.push_back(medianMs(1, [&] {
             phone.tap(button);
             phone.grab();
         }));
     }
-    return median(times);
+    return times;
+}
+
+// The two profiles take turns, so that a busy spell of the machine weighs on both.
+std::pair<double, double> openingMs(const QString& few, const QString& many, const Opening& opening)
+{
+    std::vector<double> a, b;
+    for (int turn = 0; turn < 2; ++turn) {
+        for (double t : openingTimes(few, opening))
+            a.push_back(t);
+        for (double t : openingTimes(many, opening))
+            b.push_back(t);
+    }
+    return {median(a), median(b)};
 }
 } // namespace
 
@@ -50,7 +64,7 @@ std::vector<Result> openingScreens(const QString& cache)
     };
     std::vector<Result> results;
     for (const Opening& opening : openings) {
-        const double a = openingMs(few, opening), b = openingMs(many, opening);
+        const auto [a, b] = openingMs(few, many, opening);
         results.push_back({QStringLiteral("opening %1, heavy against 20 rows").arg(opening.screen), b / a,
                            QStringLiteral("<= 2"),
                            QStringLiteral("%1 ms / %2 ms").arg(b, 0, 'f', 1).arg(a, 0, 'f', 1),

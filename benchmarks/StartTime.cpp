@@ -45,8 +45,9 @@ std::vector<double> startTimes(const QStringList& dataDirs)
     std::vector<std::vector<double>> times(dataDirs.size());
     for (int round = 0; round < rounds; ++round) {
         for (qsizetype i = 0; i < dataDirs.size(); ++i) {
+            const Scratch copy(dataDirs[i]);
             const qint64 start = nowNs();
-            const QString line = runChild({QStringLiteral("--first-frame"), dataDirs[i]}, display.name());
+            const QString line = runChild({QStringLiteral("--first-frame"), copy.path()}, display.name());
             if (!line.isEmpty())
                 times[i].push_back((line.section(QLatin1Char(' '), 0, 0).toLongLong() - start) / 1e6);
         }

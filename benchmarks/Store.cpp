@@ -11,8 +11,9 @@ namespace bench {
 namespace {
 double saveAndLoadMs(const QString& dataDir)
 {
+    const Scratch copy(dataDir);
     testing_support::PhoneOptions options;
-    options.dataDir = dataDir;
+    options.dataDir = copy.path();
     testing_support::PhoneDriver phone(options);
     DataPersistanceManager& store = phone.scene().store();
     return medianMs(7, [&] {
