@@ -159,3 +159,18 @@ TEST(DesignSection, AFrameRateIsNotAppliedWhenTheSaveFails)
     EXPECT_NE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")), nullptr);
     EXPECT_TRUE(phone.scene().main().MainMenuCanvas);
 }
+
+TEST(DesignSection, TheStatusBarIsFittedToTheCameraOverTheMenusPlace)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_design");
+    MAIN& main = phone.scene().main();
+    ASSERT_TRUE(touch(phone, "menu_button_camAdjust"));
+    EXPECT_FALSE(main.MainMenuCanvas);
+    EXPECT_TRUE(main.CameraAdjustmentCanvas);
+    EXPECT_TRUE(main.isWriting) << "the menu is not left";
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("CameraAdjustmentBtn"))));
+    phone.advance(300);
+    EXPECT_TRUE(main.MainMenuCanvas);
+    EXPECT_NE(phone.findText(QStringLiteral("Telefon Design")), nullptr);
+}
