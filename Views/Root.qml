@@ -28,6 +28,8 @@ Item {
     required property Telephone telephone
     required property LastCalls lastCalls
     required property ContactBook contactBook
+    required property Recorder recorder
+    required property CameraApp cameraApp
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -89,6 +91,33 @@ Item {
             keyboard: root.keyboard
             main: root.main
             clock: root.clock
+        }
+    }
+    // The recorder, its options and the camera app exist while they are shown; a call, the
+    // alarm and the full-screen modes below cover them. The alarm lets the home wallpaper show
+    // through, so it hides the two that no screen switch takes down.
+    Loader {
+        anchors.fill: parent
+        active: root.recorder.isOn && !root.recorder.optionsOn
+        sourceComponent: RecorderView {
+            recorder: root.recorder
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.cameraApp.shown
+        visible: !root.main.AlarmCanvas
+        sourceComponent: CameraAppView {
+            cameraApp: root.cameraApp
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.recorder.optionsOn
+        visible: !root.main.AlarmCanvas
+        sourceComponent: RecorderOptionsView {
+            recorder: root.recorder
+            main: root.main
         }
     }
     // The contact book on its own stands over the phone app, which may hold a call.

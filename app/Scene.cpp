@@ -3,6 +3,7 @@
 #include "Scripts/Controller/DataUpdater.h"
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Controller/OperatorKeys.h"
+#include "Scripts/Controller/TestforVessik.h"
 #include "Scripts/Core/DebugLog.h"
 #include "Scripts/Core/LogSaver.h"
 #include "Scripts/Core/NameList.h"
@@ -20,22 +21,28 @@
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/Telephone.h"
+#include "Scripts/Shell/AudioInput.h"
+#include "Scripts/Shell/AudioVisualizer.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "Scripts/Shell/BrightnessControl.h"
+#include "Scripts/Shell/CameraApp.h"
 #include "Scripts/Shell/FrontCameraAdjustment.h"
 #include "Scripts/Shell/GreenScreen.h"
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/Recorder.h"
 #include "Scripts/Shell/STBar.h"
 #include "Scripts/Shell/Sensors.h"
 #include "Scripts/Shell/WallpaperProvider.h"
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Gallery.h"
 #include "platform/Http.h"
 #include "platform/Keyboard.h"
 #include "platform/Log.h"
+#include "platform/Microphone.h"
 #include "platform/Preferences.h"
 #include "platform/Proximity.h"
 #include "platform/Screen.h"
@@ -92,6 +99,7 @@ void Scene::build()
     buildPictures();
     buildContacts();
     buildPhone();
+    buildFixture();
 
     for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
              m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get(),
@@ -131,11 +139,32 @@ void Scene::buildShell()
             [&notification] { notification.msgCounter = 0; });
     connect(m_homeScreen.get(), &HomeScreen::missedCallsSeen, &notification,
             &Notification::ClearPhoneNotification);
+    buildRecorderAndCamera();
     main.attach({main, main, *m_navigation, *m_homeScreen, *m_sTBar, *m_bigClock, *m_background,
-                 *m_lockScreen, *m_greenScreen, *m_chat, *m_store});
+                 *m_lockScreen, *m_greenScreen, *m_chat, *m_store, *m_recorder});
     m_operatorKeys = std::make_unique<OperatorKeys>(
         OperatorKeys::Peers{*m_keyboard, main, main, *m_navigation, *m_store, *m_sTBar, *m_homeScreen,
                             *m_greenScreen, *m_lockScreen, *m_tooltip, *m_chat, notification});
+}
+
+// The recorder and the camera app touch no device until they are shown.
+void Scene::buildRecorderAndCamera()
+{
+    if (!m_devices.microphone) {
+        m_ownMicrophone = std::make_unique<Microphone>();
+        m_devices.microphone = m_ownMicrophone.get();
+    }
+    if (!m_devices.camera) {
+        m_ownCamera = std::make_unique<Camera>();
+        m_devices.camera = m_ownCamera.get();
+    }
+    m_audioInput = std::make_unique<AudioInput>(*m_devices.microphone);
+    m_audioVisualizer = std::make_unique<AudioVisualizer>();
+    m_recorder = std::make_unique<Recorder>(Recorder::Peers{
+        *m_main, *m_main, *m_navigation, *m_background, *m_audioInput, *m_audioVisualizer, m_devices.clock});
+    m_cameraApp = std::make_unique<CameraApp>(CameraApp::Peers{*m_main, *m_devices.camera});
+    connect(m_homeScreen.get(), &HomeScreen::cameraRequested, m_cameraApp.get(),
+            [this] { m_cameraApp->showCameraApp(true); });
 }
 
 // The chat store with the name tables it draws from, and the conversions of old profiles, which
@@ -211,6 +240,16 @@ void Scene::buildPhone()
             [&sensors, &telephone] { sensors.setArmed(telephone.sensorsActive()); });
 }
 
+// The sample data, each part switched on in the settings file.
+void Scene::buildFixture()
+{
+    const Settings& s = m_config.settings;
+    m_fixture = std::make_unique<TestforVessik>(
+        TestforVessik::Peers{*m_main, *m_preferences, *m_store, *m_preMessages, *m_pictures, *m_chat,
+                             *m_contactBook, *m_background},
+        TestforVessik::Switches{s.setChat, s.setICPicture, s.addContact, s.setBGPicture, s.setPictureBundle});
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
@@ -229,6 +268,7 @@ void Scene::startAll()
     m_sensors->AddProximitySensor();
     m_internalKeyboard->start();
     m_main->start();
+    m_fixture->start();
 }
 
 void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
@@ -264,6 +304,8 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("telephone"), QVariant::fromValue(m_telephone.get())},
         {QStringLiteral("lastCalls"), QVariant::fromValue(m_lastCalls.get())},
         {QStringLiteral("contactBook"), QVariant::fromValue(m_contactBook.get())},
+        {QStringLiteral("recorder"), QVariant::fromValue(m_recorder.get())},
+        {QStringLiteral("cameraApp"), QVariant::fromValue(m_cameraApp.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

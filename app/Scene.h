@@ -48,6 +48,13 @@ class Telephone;
 class Proximity;
 class Sensors;
 class ContactBook;
+class Microphone;
+class Camera;
+class AudioInput;
+class AudioVisualizer;
+class Recorder;
+class CameraApp;
+class TestforVessik;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -65,6 +72,9 @@ public:
         Gallery* gallery = nullptr;
         // The proximity sensor; without one the scene looks for the device's own.
         Proximity* proximity = nullptr;
+        // The microphone and the cameras; without them the scene opens the platform's.
+        Microphone* microphone = nullptr;
+        Camera* camera = nullptr;
     };
 
     Scene(Config config, Devices devices, QQmlEngine& engine, QQuickItem* parentItem);
@@ -97,14 +107,20 @@ public:
     Telephone& telephone() const { return *m_telephone; }
     Sensors& sensors() const { return *m_sensors; }
     ContactBook& contactBook() const { return *m_contactBook; }
+    Recorder& recorder() const { return *m_recorder; }
+    AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
+    CameraApp& cameraApp() const { return *m_cameraApp; }
+    TestforVessik& fixture() const { return *m_fixture; }
 
 private:
     void build();
     void buildShell();
+    void buildRecorderAndCamera();
     void buildData();
     void buildPictures();
     void buildPhone();
     void buildContacts();
+    void buildFixture();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -145,5 +161,12 @@ private:
     std::unique_ptr<Proximity> m_deviceProximity;
     std::unique_ptr<Sensors> m_sensors;
     std::unique_ptr<ContactBook> m_contactBook;
+    std::unique_ptr<Microphone> m_ownMicrophone;
+    std::unique_ptr<Camera> m_ownCamera;
+    std::unique_ptr<AudioInput> m_audioInput;
+    std::unique_ptr<AudioVisualizer> m_audioVisualizer;
+    std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<CameraApp> m_cameraApp;
+    std::unique_ptr<TestforVessik> m_fixture;
     QQuickItem* m_root = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "app/PhoneWindow.h"
 #include "app/Scene.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/Fonts.h"
 #include "platform/Log.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char* argv[])
         std::printf("kestrune %s\n", KESTRUNE_VERSION);
         return 0;
     }
-    if (!hasDisplay())
+    if (!device::isPhone() && !hasDisplay())
         return fail(QStringLiteral("no display found: set DISPLAY or run under a desktop session"));
 
     // A display that is named but cannot be reached ends the start with one line too.
@@ -82,9 +83,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Kestrune"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
 
-    QString dataDir = options.dataDir.isEmpty()
-                          ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                          : QFileInfo(options.dataDir).absoluteFilePath();
+    // A phone keeps its data where an operator reaches it over USB.
+    QString dataDir =
+        options.dataDir.isEmpty() ? device::dataFolder() : QFileInfo(options.dataDir).absoluteFilePath();
+    if (dataDir.isEmpty())
+        dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (const QString problem = checkDataDir(dataDir); !problem.isEmpty())
         return fail(problem);
 
@@ -99,7 +102,9 @@ int main(int argc, char* argv[])
     SystemClock clock;
     fonts::install();
 
-    PhoneWindow window(options.size, options.fullscreen);
+    // On a phone its display is the phone's screen.
+    PhoneWindow window(options.size, options.fullscreen || device::isPhone());
+    device::takeOverScreen(window);
     config.screenSize = window.phoneSize();
     QQmlEngine engine;
     Scene scene(config, {clock, log}, engine, window.phone());

@@ -32,6 +32,11 @@ const std::vector<Entry>& table()
         {"showLog", &Settings::showLog},
         {"logTrace", &Settings::logTrace},
         {"LogTrace", &Settings::LogTrace},
+        {"setChat", &Settings::setChat},
+        {"setICPicture", &Settings::setICPicture},
+        {"addContact", &Settings::addContact},
+        {"setBGPicture", &Settings::setBGPicture},
+        {"setPictureBundle", &Settings::setPictureBundle},
     };
     return entries;
 }

@@ -20,6 +20,12 @@ struct Settings {
     bool showLog = false;
     bool logTrace = false; // every change of the screen record is logged
     bool LogTrace = false; // the proximity sensor logs every distance
+    // The sample data that a start puts into the active profile.
+    bool setChat = false;
+    bool setICPicture = false;
+    bool addContact = false;
+    bool setBGPicture = false;
+    bool setPictureBundle = false;
 
     // Reads `path` over the built-in values. A missing file is no fault; anything else that is
     // not a JSON object of known keys and types gives the reason.

@@ -13,6 +13,7 @@
 #include "Scripts/Shell/GreenScreen.h"
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/Recorder.h"
 #include "Scripts/Shell/STBar.h"
 
 #include <utility>
@@ -75,6 +76,8 @@ void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryP
         batteryDead();
     else if (name == QLatin1String("Alarm"))
         alarm();
+    else if (name == QLatin1String("Rekorder"))
+        recorder(show);
     else if (name == QLatin1String("Brightness"))
         main.set(&PhoneState::BrightnessCanvas, show);
     else if (name == QLatin1String("ContactBook"))
@@ -371,4 +374,18 @@ void ScreenSwitcher::alarm()
         if (main.vibration && m_telephone)
             m_telephone->StartVibration();
     }
+}
+
+void ScreenSwitcher::recorder(bool show)
+{
+    if (!show) {
+        m_p.recorder.stopForHiding();
+        return;
+    }
+    m_p.self.ShowMenu(Home, false);
+    m_p.sTBar.showStatusbar(true);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+    m_p.navigation.NavigationStateChange(QStringLiteral("Rekorder"));
+    m_p.backgroundHandler.ChangeBG(QStringLiteral("Rekorder"));
+    m_p.recorder.setOn(true);
 }

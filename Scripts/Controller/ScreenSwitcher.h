@@ -16,6 +16,7 @@ class HomeScreen;
 class LockScreen;
 class Navigation;
 class PhoneState;
+class Recorder;
 class ScreenSwitch;
 class STBar;
 class LastCalls;
@@ -35,6 +36,7 @@ public:
         GreenScreen& greenScreen;
         Chat& chat;
         const DataPersistanceManager& store;
+        Recorder& recorder;
     };
     explicit ScreenSwitcher(Peers peers) : m_p(peers) {}
     // The phone app's screens, made after the controller.
@@ -56,6 +58,7 @@ private:
     void blackScreen(bool show);
     void batteryDead();
     void alarm();
+    void recorder(bool show);
     void navigationBar(bool show);
     void phone(bool show);
     void activeCall(bool show);

@@ -111,7 +111,10 @@ void HomeScreen::tap(const QString& objectName)
         m_peers.screens.ShowMenu(QStringLiteral("PhoneContactBook"), true);
     } else if (objectName == QLatin1String("ABChat"))
         openChat();
-    else if (objectName == QLatin1String("ABRecorder"))
+    else if (objectName == QLatin1String("ABCamera")) {
+        if (m_peers.main.cameraEnabled)
+            emit cameraRequested();
+    } else if (objectName == QLatin1String("ABRecorder"))
         m_peers.screens.ShowMenu(QStringLiteral("Rekorder"), true);
     else if (objectName == QLatin1String("ABClock"))
         reloadFromClock();

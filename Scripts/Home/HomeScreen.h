@@ -75,6 +75,8 @@ signals:
     void missedCallsSeen();
     // The settings or clock icon read the stored profile again.
     void profileReloaded();
+    // The camera icon was touched while the camera app works.
+    void cameraRequested();
 
 private:
     struct Shown {

@@ -61,8 +61,10 @@ void PhoneDriver::start()
     config.screenSize = m_options.size;
     if (auto problem = Settings::load(path(QStringLiteral("settings.json")), config.settings))
         ADD_FAILURE() << "the phone starts on built-in settings: " << problem->toStdString();
-    m_scene = std::make_unique<Scene>(config, Scene::Devices{m_clock, m_log, &m_gallery, m_options.proximity},
-                                      *m_engine, m_window->phone());
+    Microphone* microphone = m_options.realMicrophone ? nullptr : &m_microphone;
+    m_scene = std::make_unique<Scene>(
+        config, Scene::Devices{m_clock, m_log, &m_gallery, m_options.proximity, microphone, &m_camera},
+        *m_engine, m_window->phone());
     m_clock.advance(0);
 }
 

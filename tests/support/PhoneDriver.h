@@ -7,6 +7,7 @@
 #include "app/Scene.h"
 #include "platform/Log.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/StandInDevices.h"
 #include "tests/support/StandInGallery.h"
 #include "tests/support/WarningGuard.h"
 
@@ -34,6 +35,7 @@ struct PhoneOptions {
     QByteArray settingsJson{};             // written as settings.json before the start, unless empty
     std::map<QString, QByteArray> files{}; // paths in the data folder, written before the start
     Proximity* proximity = nullptr;        // a stand-in sensor, owned by the test
+    bool realMicrophone = false;           // the platform's microphone in place of the stand-in
 };
 
 class PhoneDriver {
@@ -44,6 +46,8 @@ public:
     Scene& scene() { return *m_scene; }
     ManualClock& clock() { return m_clock; }
     StandInGallery& gallery() { return m_gallery; }
+    StandInMicrophone& microphone() { return m_microphone; }
+    StandInCamera& camera() { return m_camera; }
     Log& log() { return m_log; }
     QQuickWindow& window();
     QString dataDir() const { return m_dir.path(); }
@@ -92,6 +96,8 @@ private:
     WarningGuard m_guard{m_log};
     ManualClock m_clock;
     StandInGallery m_gallery;
+    StandInMicrophone m_microphone;
+    StandInCamera m_camera;
     QTemporaryDir m_dir;
     PhoneOptions m_options;
     std::unique_ptr<PhoneWindow> m_window;

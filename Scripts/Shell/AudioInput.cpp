@@ -1,0 +1,42 @@
+#include "Scripts/Shell/AudioInput.h"
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Microphone.h"
+
+AudioInput::AudioInput(Microphone& microphone, QObject* parent) : QObject(parent), m_microphone(microphone) {}
+
+void AudioInput::StartRecording()
+{
+    device::requestPermission(device::permissions::recordAudio);
+    const QStringList devices = m_microphone.devices();
+    if (devices.isEmpty())
+        return;
+    m_selectedDevice = devices.first();
+    if (!m_microphone.start(m_selectedDevice))
+        logs::warning(QStringLiteral("Microphone could not be opened: ") + m_selectedDevice);
+}
+
+void AudioInput::StopRecording()
+{
+    m_microphone.stop();
+    m_spectrum.clear();
+}
+
+void AudioInput::refresh()
+{
+    if (!m_microphone.capturing())
+        return;
+    const std::vector<float> window = m_microphone.newest();
+    m_spectrum.compute(window);
+}
+
+bool AudioInput::capturing() const
+{
+    return m_microphone.capturing();
+}
+
+int AudioInput::sampleRate() const
+{
+    return m_microphone.sampleRate();
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Kestrune
+
+// A glyph button of the camera app, optionally on a dark round plate.
+Item {
+    id: button
+    property alias glyph: icon.glyph
+    property bool circled: false
+    signal clicked
+
+    width: Metrics.w(10)
+    height: width
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Qt.rgba(1, 1, 1, tap.pressed ? 0.3 : (button.circled ? 0.14 : 0))
+    }
+    Icon {
+        id: icon
+        anchors.centerIn: parent
+        glyph: ""
+        font.pixelSize: parent.width * 0.55
+    }
+    TapHandler {
+        id: tap
+        onTapped: button.clicked()
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Kestrune
+
+// The shutter: a white disc in a white ring that shrinks a little while pressed. The prop takes
+// no pictures.
+Item {
+    objectName: "CameraShutter"
+    width: Metrics.w(5)
+    height: width
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.color: Theme.mainWhite
+        border.width: Math.max(3, parent.width / 22)
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width * (tap.pressed ? 0.72 : 0.8)
+        height: width
+        radius: width / 2
+        color: Theme.mainWhite
+    }
+    TapHandler {
+        id: tap
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Kestrune
+
+// One row of the options' time buttons: hours, minutes and seconds, adding or taking away one.
+Row {
+    id: buttons
+    required property Recorder recorder
+    required property bool up
+    readonly property int buttonWidth: Metrics.w(4)
+
+    width: parent.width
+    spacing: (width - 3 * buttonWidth) / 4
+    leftPadding: spacing
+    Repeater {
+        model: [["hour", "Stunde"], ["minute", "Minute"], ["second", "Sekunde"]]
+        delegate: PillButton {
+            id: button
+            required property var modelData
+            objectName: (buttons.up ? "Plus" : "Minus") + button.modelData[1]
+            width: buttons.buttonWidth
+            height: Metrics.h(18)
+            text: (buttons.up ? "+ " : "- ") + button.modelData[1]
+            onClicked: buttons.recorder.SetTime(button.modelData[0], buttons.up)
+        }
+    }
+}

@@ -1,0 +1,88 @@
+// The sample data of the settings file: a chat with every kind of message that M reveals one by
+// one, the caller's picture, a contact with a picture and the wallpaper; a second start replaces
+// them instead of adding more.
+
+#include "tests/support/PhoneDriver.h"
+
+#include "Scripts/Classes/Words.h"
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Controller/TestforVessik.h"
+#include "Scripts/Core/EmojiSheet.h"
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Shell/BackgroundHandler.h"
+#include "platform/Preferences.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+const QByteArray everything =
+    R"({"setChat": true, "setICPicture": true, "addContact": true, "setBGPicture": true, "setPictureBundle": true})";
+
+int countChats(PhoneDriver& phone, const QString& name)
+{
+    int n = 0;
+    for (const ChatHistoryPtr& chat : phone.scene().store().gameData()->chats.ChatList->items)
+        n += chat->ContactName == name;
+    return n;
+}
+} // namespace
+
+TEST(TestforVessik, EverySwitchOnFillsTheProfileOnceAndATakeRevealsIt)
+{
+    PhoneDriver phone({.settingsJson = everything});
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(countChats(phone, TestforVessik::chatName), 1);
+        int contacts = 0;
+        for (const ContactPtr& c : phone.scene().contactBook().PhoneBook->items)
+            contacts += c->name == TestforVessik::contactName;
+        EXPECT_EQ(contacts, 1);
+        EXPECT_EQ(phone.scene().main().active_chat, TestforVessik::chatName);
+        EXPECT_FALSE(phone.scene().pictures().LoadICProfilepicture().isNull());
+        EXPECT_TRUE(phone.scene().pictures().KeyExists(TestforVessik::contactName));
+        EXPECT_TRUE(phone.scene().backgroundHandler().wallpaperVisible());
+        phone.restart();
+    }
+
+    const auto& chats = phone.scene().store().gameData()->chats.ChatList->items;
+    const auto chat = *std::find_if(chats.begin(), chats.end(), [](const ChatHistoryPtr& c) {
+        return c->ContactName == TestforVessik::chatName;
+    });
+    const int n = int(chat->history.size());
+    ASSERT_GE(n, 9);
+    EXPECT_EQ(chat->startingMsg, n - 10) << "the conversation ends where the chat opens";
+    EXPECT_EQ(chat->history[std::size_t(n - 9)].style, words::voice);
+    for (int i = n - 9; i < n; ++i)
+        EXPECT_EQ(chat->history[std::size_t(i)].state, words::in) << i;
+    const ChatMessage& firstBundle = chat->history[std::size_t(n - 3)];
+    EXPECT_EQ(firstBundle.msgPicture.split(QLatin1Char(',')).size(), 3);
+    EXPECT_EQ(firstBundle.msgPictureOrientation, QStringLiteral("UP,LEFT,RIGHT"));
+    for (const QString& name : firstBundle.msgPicture.split(QLatin1Char(',')))
+        EXPECT_TRUE(phone.scene().pictures().hasMessagePicture(name)) << qPrintable(name);
+
+    phone.tap(phone.find(QStringLiteral("ABChat")));
+    phone.tap(phone.findText(TestforVessik::chatName));
+    for (int i = 0; i < 9; ++i) {
+        phone.tapKey(Qt::Key_M);
+        phone.visibleTexts(); // lays the new row out, so that its slide-in starts
+        phone.advance(300);
+        if (i == 5) {
+            EXPECT_TRUE(phone.findText(emoji::toDisplay(QStringLiteral("Text mit Emojis ") + emoji::tag(4))));
+        }
+    }
+    EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), n - 1);
+    EXPECT_TRUE(phone.find(QStringLiteral("genericPictureBubble")));
+}
+
+TEST(TestforVessik, WithEverySwitchOffNothingIsMade)
+{
+    PhoneDriver phone;
+    EXPECT_EQ(countChats(phone, TestforVessik::chatName), 0);
+    EXPECT_EQ(phone.scene().preferences().integer(QStringLiteral("ChatTestExecuted")), 1);
+}

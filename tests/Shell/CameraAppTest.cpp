@@ -1,0 +1,159 @@
+// The camera app: which camera it takes, opening a moment after it shows and releasing the
+// camera when it hides, with and without a camera, and the scene's switch that turns it off.
+// These machines have no camera: the stand-in lists cameras and delivers test pictures.
+
+#include "tests/support/PhoneDriver.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Shell/CameraApp.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+void showCameraIcon(PhoneDriver& phone)
+{
+    phone.scene().main().ABCameraToggle = true;
+    phone.scene().main().showScreen(QStringLiteral("HomeScreen"), true);
+    phone.advance(300);
+}
+
+QStringList logged(PhoneDriver& phone, const std::function<void()>& action)
+{
+    QStringList lines;
+    QObject context;
+    QObject::connect(&phone.log(), &Log::logged, &context,
+                     [&lines](LogType, const QString& text, const QString&) { lines << text; });
+    action();
+    return lines;
+}
+} // namespace
+
+TEST(CameraApp, TakesTheThirdCameraOrTheFirstFacingAway)
+{
+    struct Case {
+        QList<bool> frontFacing;
+        int chosen;
+    };
+    const Case cases[] = {{{}, -1},
+                          {{true}, 0},
+                          {{true, false}, 1},
+                          {{false, true}, 0},
+                          {{true, true}, 0},
+                          {{true, true, false}, 2},
+                          {{false, false, true, false}, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CameraApp::chooseCamera(c.frontFacing), c.chosen) << c.frontFacing.size();
+}
+
+TEST(CameraApp, OpensAfterShowingShowsThePictureAndReleasesTheCameraOnTheWayBack)
+{
+    PhoneDriver phone;
+    StandInCamera& camera = phone.camera();
+    camera.listed = {{QStringLiteral("Frontkamera"), true}, {QStringLiteral("Hauptkamera"), false}};
+    camera.holdList = true;
+    showCameraIcon(phone);
+    QStringList lines = logged(phone, [&] {
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABCamera"))));
+        EXPECT_TRUE(phone.find(QStringLiteral("CameraShutter"))) << "the screen is up at once";
+        EXPECT_EQ(camera.openings, 0) << "the camera opens when the list has come";
+        camera.answerList();
+        phone.advance(100);
+    });
+    camera.holdList = false;
+    EXPECT_EQ(camera.opened, 1);
+    EXPECT_EQ(camera.askedSize, QSize(640, 480));
+    EXPECT_EQ(camera.askedRate, 15);
+    EXPECT_TRUE(camera.playing());
+    EXPECT_EQ(lines, (QStringList{"Getting Camera devices...", "Kamera Name: Frontkamera",
+                                  "Frontkamera: True", "Kamera Name: Hauptkamera", "Frontkamera: False",
+                                  "Using Camera: Hauptkamera / Rotation: 0"}));
+
+    camera.deliverFrame();
+    phone.advance(50);
+    QQuickItem* display = phone.find(QStringLiteral("cameraDisplay"));
+    ASSERT_TRUE(display);
+    EXPECT_TRUE(display->property("hasFrame").toBool());
+    // The sky of the test picture fills the top of the viewfinder.
+    const QImage shot = phone.grab();
+    const QPointF inSky = display->mapToScene(QPointF(display->width() / 2, display->height() / 10));
+    const QColor sky = shot.pixelColor(inSky.toPoint());
+    EXPECT_GT(sky.blue(), 200) << sky.name().toStdString();
+    EXPECT_GT(sky.blue(), sky.red());
+
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("CameraBack"))));
+    phone.advance(100);
+    EXPECT_FALSE(camera.playing());
+    EXPECT_EQ(camera.opened, -1) << "hiding releases the camera";
+    EXPECT_FALSE(phone.find(QStringLiteral("CameraShutter")));
+    EXPECT_TRUE(phone.find(QStringLiteral("ABCamera")));
+
+    // Every showing opens it anew.
+    phone.tap(phone.find(QStringLiteral("ABCamera")));
+    phone.advance(100);
+    EXPECT_EQ(camera.openings, 2);
+    EXPECT_TRUE(camera.playing());
+}
+
+TEST(CameraApp, WithoutACameraTheScreenStillLooksLikeACameraApp)
+{
+    PhoneDriver phone;
+    showCameraIcon(phone);
+    const QStringList lines = logged(phone, [&] {
+        phone.tap(phone.find(QStringLiteral("ABCamera")));
+        phone.advance(100);
+    });
+    EXPECT_EQ(lines,
+              (QStringList{"No Camera found!", QString::fromUtf8("Cant Play Camera - couldn´t find...")}));
+    for (const char* part : {"CameraShutter", "CameraBack", "midPanel", "LastPicture"})
+        EXPECT_TRUE(phone.find(QString::fromLatin1(part))) << part;
+    EXPECT_FALSE(phone.find(QStringLiteral("cameraDisplay")));
+    EXPECT_TRUE(phone.findText(QStringLiteral("FOTO")));
+    EXPECT_FALSE(phone.find(QStringLiteral("ABCamera"))) << "the app covers the home screen";
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("CameraBack"))));
+    EXPECT_TRUE(phone.find(QStringLiteral("ABCamera")));
+}
+
+TEST(CameraApp, AHideBeforeTheCameraOpensOpensNothing)
+{
+    PhoneDriver phone;
+    phone.camera().listed = {{QStringLiteral("Hauptkamera"), false}};
+    phone.camera().holdList = true;
+    showCameraIcon(phone);
+    phone.tap(phone.find(QStringLiteral("ABCamera")));
+    phone.scene().cameraApp().showCameraApp(false);
+    phone.camera().answerList();
+    phone.advance(200);
+    EXPECT_EQ(phone.camera().openings, 0);
+    EXPECT_FALSE(phone.camera().playing());
+}
+
+TEST(CameraApp, TheScenesSwitchTurnsTheIconOff)
+{
+    PhoneDriver phone({.settingsJson = R"({"cameraEnabled": false})"});
+    phone.camera().listed = {{QStringLiteral("Hauptkamera"), false}};
+    showCameraIcon(phone);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABCamera"))));
+    phone.advance(200);
+    EXPECT_FALSE(phone.scene().cameraApp().shown());
+    EXPECT_FALSE(phone.find(QStringLiteral("CameraShutter")));
+    EXPECT_EQ(phone.camera().openings, 0);
+}
+
+TEST(CameraApp, TheAlarmAndTheFullScreenModesCoverIt)
+{
+    PhoneDriver phone;
+    showCameraIcon(phone);
+    phone.tap(phone.find(QStringLiteral("ABCamera")));
+    phone.advance(100);
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_G, Qt::Key_D, Qt::Key_B}) {
+        phone.tapKey(key);
+        phone.advance(300);
+        EXPECT_FALSE(phone.find(QStringLiteral("CameraShutter"))) << "covered by key " << key;
+        phone.tapKey(key);
+        phone.advance(300);
+    }
+    EXPECT_TRUE(phone.find(QStringLiteral("CameraShutter")));
+}
