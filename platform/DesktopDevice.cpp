@@ -10,6 +10,11 @@ bool isPhone()
     return false;
 }
 
+QString model()
+{
+    return {};
+}
+
 QString dataFolder()
 {
     return {};

@@ -21,6 +21,8 @@ inline constexpr const char* recordAudio = "android.permission.RECORD_AUDIO";
 
 // The program runs on a phone, and its display is the phone's screen.
 bool isPhone();
+// The phone's maker and model, as the log names the device; empty on a desktop.
+QString model();
 // Where profiles and the log live when no folder is given; empty where the platform's
 // application folder serves.
 QString dataFolder();

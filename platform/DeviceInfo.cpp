@@ -1,5 +1,7 @@
 #include "platform/DeviceInfo.h"
 
+#include "platform/Device.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
@@ -23,7 +25,9 @@ QString desktopModel()
 DeviceInfo DeviceInfo::current()
 {
     DeviceInfo info;
-    info.model = desktopModel();
+    info.model = device::model();
+    if (info.model.isEmpty())
+        info.model = desktopModel();
     info.operatingSystem = QSysInfo::prettyProductName() + QStringLiteral(" (kernel ") +
                            QSysInfo::kernelVersion() + QLatin1Char(')');
     const QString version = QCoreApplication::applicationVersion();

@@ -6,6 +6,11 @@
 
 AudioInput::AudioInput(Microphone& microphone, QObject* parent) : QObject(parent), m_microphone(microphone) {}
 
+AudioInput::~AudioInput()
+{
+    m_microphone.stop();
+}
+
 void AudioInput::StartRecording()
 {
     device::requestPermission(device::permissions::recordAudio);

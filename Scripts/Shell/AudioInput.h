@@ -13,6 +13,8 @@ class AudioInput : public QObject {
     Q_OBJECT
 public:
     explicit AudioInput(Microphone& microphone, QObject* parent = nullptr);
+    // A microphone that outlives the scene is not left capturing.
+    ~AudioInput() override;
 
     // Without a microphone nothing starts, and the spectrum stays silent.
     void StartRecording();

@@ -10,6 +10,11 @@ CameraApp::CameraApp(Peers peers, QObject* parent) : QObject(parent), m_peers(pe
     connect(&m_peers.camera, &Camera::playingChanged, this, &CameraApp::changed);
 }
 
+CameraApp::~CameraApp()
+{
+    m_peers.camera.stop();
+}
+
 bool CameraApp::shown() const
 {
     return m_peers.main.CameraCanvas;

@@ -31,6 +31,8 @@ public:
         Camera& camera;
     };
     explicit CameraApp(Peers peers, QObject* parent = nullptr);
+    // Cameras that outlive the scene are released with it.
+    ~CameraApp() override;
 
     bool shown() const;
     bool live() const;

@@ -97,16 +97,15 @@ Rectangle {
         anchors.bottomMargin: 2 * options.spacerY + Metrics.h(20)
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: options.spacerY / 3
-        PillButton {
+        RecorderButton {
             objectName: "RecorderOk"
             width: Math.round(Metrics.screenWidth / 1.5)
             height: Metrics.w(15) + 2 * Metrics.h(50)
             text: "OK"
             accent: true
-            accentColor: "#e53935"
             onClicked: options.recorder.ok()
         }
-        PillButton {
+        RecorderButton {
             objectName: "RecorderReset"
             width: Math.round(Metrics.screenWidth / 1.5)
             height: Metrics.w(15) + 2 * Metrics.h(50)

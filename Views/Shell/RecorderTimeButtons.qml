@@ -13,12 +13,13 @@ Row {
     leftPadding: spacing
     Repeater {
         model: [["hour", "Stunde"], ["minute", "Minute"], ["second", "Sekunde"]]
-        delegate: PillButton {
+        delegate: RecorderButton {
             id: button
             required property var modelData
             objectName: (buttons.up ? "Plus" : "Minus") + button.modelData[1]
             width: buttons.buttonWidth
             height: Metrics.h(18)
+            fontSize: Metrics.w(30)
             text: (buttons.up ? "+ " : "- ") + button.modelData[1]
             onClicked: buttons.recorder.SetTime(button.modelData[0], buttons.up)
         }

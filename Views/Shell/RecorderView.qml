@@ -67,25 +67,19 @@ Item {
         y: timeText.y + timeText.height
         width: parent.width
         height: parent.height - y
-        Rectangle {
-            id: textButton
+        RecorderButton {
             objectName: "RecordTextButton"
             anchors.centerIn: parent
-            width: caption.implicitWidth + 2 * Metrics.w(30)
-            height: Math.round(Metrics.screenHeight / 20.0)
-            radius: height / 2
-            color: textTap.pressed ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(1, 1, 1, 0.14)
-            border.color: Qt.rgba(1, 1, 1, 0.35)
+            width: implicitCaption.implicitWidth + 2 * Metrics.w(30)
+            text: screen.recorder.isRecording ? "Stop Recording" : "Start Recording"
+            onClicked: screen.recorder.toggleRecording()
+            // The pill is as wide as its longer caption, so that it keeps its width.
             PhoneText {
-                id: caption
-                anchors.centerIn: parent
-                text: screen.recorder.isRecording ? "Stop Recording" : "Start Recording"
+                id: implicitCaption
+                visible: false
+                text: "Start Recording"
                 font.pixelSize: Metrics.w(15)
-                fontSizeMode: Text.FixedSize
-            }
-            TapHandler {
-                id: textTap
-                onTapped: screen.recorder.toggleRecording()
+                font.weight: Font.Medium
             }
         }
     }

@@ -1,5 +1,5 @@
-// The phone's vibration motor, its runtime permissions and the data folder an operator reaches
-// over USB.
+// The phone's vibration motor, its runtime permissions, its model and the data folder an operator
+// reaches over USB.
 
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -23,6 +23,16 @@ constexpr jint permissionRequest = 4711;
 } // namespace
 
 namespace device {
+
+QString model()
+{
+    const QString maker =
+        QJniObject::getStaticObjectField<jstring>("android/os/Build", "MANUFACTURER").toString();
+    const QString name = QJniObject::getStaticObjectField<jstring>("android/os/Build", "MODEL").toString();
+    if (jni::failed("reading the model"))
+        return {};
+    return name.startsWith(maker, Qt::CaseInsensitive) ? name : maker + QLatin1Char(' ') + name;
+}
 
 QString dataFolder()
 {
