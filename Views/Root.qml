@@ -30,6 +30,7 @@ Item {
     required property ContactBook contactBook
     required property Recorder recorder
     required property CameraApp cameraApp
+    required property MainMenu menu
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -153,6 +154,28 @@ Item {
         active: root.greenScreen.visible
         sourceComponent: GreenScreenView {
             greenScreen: root.greenScreen
+        }
+    }
+    // The operator menu costs the start nothing: it is made when it is first opened, and kept.
+    Loader {
+        id: menuLoader
+        property bool opened: false
+        objectName: "MainMenuCanvas"
+        anchors.fill: parent
+        active: opened
+        visible: root.main.MainMenuCanvas
+        Connections {
+            target: root.main
+            function onChanged() {
+                if (root.main.MainMenuCanvas)
+                    menuLoader.opened = true
+            }
+        }
+        sourceComponent: MainMenuView {
+            menu: root.menu
+            main: root.main
+            skins: root.skins
+            background: root.background
         }
     }
     // Under the status bar, which the operator adjusts on it.

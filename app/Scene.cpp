@@ -15,6 +15,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Home/Notification.h"
+#include "Scripts/Menu/MainMenu.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
 #include "Scripts/Phone/CallFlow.h"
@@ -48,6 +49,7 @@
 #include "platform/Screen.h"
 #include "platform/Vibration.h"
 
+#include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -100,6 +102,7 @@ void Scene::build()
     buildContacts();
     buildPhone();
     buildFixture();
+    buildMenu();
 
     for (IDataPersistance* owner : std::initializer_list<IDataPersistance*>{
              m_main.get(), m_skinHandler.get(), m_background.get(), m_sTBar.get(), m_preMessages.get(),
@@ -250,6 +253,48 @@ void Scene::buildFixture()
         TestforVessik::Switches{s.setChat, s.setICPicture, s.addContact, s.setBGPicture, s.setPictureBundle});
 }
 
+// The operator menu edits what the others own; it reaches the controller's profile switches and
+// the program's reload through the actions given here.
+void Scene::buildMenu()
+{
+    MAIN& main = *m_main;
+    MainMenu::Actions actions;
+    actions.loadProfile = [&main](const QString& id) { main.LoadProfileSettings(id); };
+    actions.createProfile = [&main](const QString& name, bool keepData, const QString& old) {
+        return ProfileSection::NewProfile(int(main.CreateNewProfile(name, keepData, old)));
+    };
+    actions.updateColors = [&main] { main.UpdateColors(); };
+    actions.reloadScene = [this] { emit reloadRequested(); };
+    actions.openPage =
+        m_devices.openPage ? m_devices.openPage : [](const QUrl& page) { QDesktopServices::openUrl(page); };
+    MainMenu::Config config;
+    config.screenSize = m_config.screenSize;
+    config.version = QStringLiteral(KESTRUNE_VERSION);
+    config.siteUrl = m_config.settings.siteUrl;
+    config.refreshRate = m_screen->refreshRate();
+    m_mainMenu = std::make_unique<MainMenu>(MainMenu::Peers{main,
+                                                            main,
+                                                            *m_store,
+                                                            *m_preferences,
+                                                            *m_tooltip,
+                                                            *m_sTBar,
+                                                            *m_homeScreen,
+                                                            *m_notification,
+                                                            *m_navigation,
+                                                            *m_pictures,
+                                                            *m_skinHandler,
+                                                            *m_background,
+                                                            *m_preMessages,
+                                                            *m_chat,
+                                                            *m_logSaver,
+                                                            *m_nameList,
+                                                            *m_cameraAdjustment,
+                                                            *m_devices.gallery,
+                                                            *m_contactBook,
+                                                            *m_lastCalls},
+                                            std::move(actions), config);
+}
+
 // The store starts first, so that every other start step sees the loaded profile; the
 // controller starts last.
 void Scene::startAll()
@@ -267,6 +312,7 @@ void Scene::startAll()
     m_lastCalls->ShowLastCalls(QStringLiteral("silent"));
     m_sensors->AddProximitySensor();
     m_internalKeyboard->start();
+    m_mainMenu->start(m_sensors->sensorAvailable);
     m_main->start();
     m_fixture->start();
 }
@@ -306,6 +352,7 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
         {QStringLiteral("contactBook"), QVariant::fromValue(m_contactBook.get())},
         {QStringLiteral("recorder"), QVariant::fromValue(m_recorder.get())},
         {QStringLiteral("cameraApp"), QVariant::fromValue(m_cameraApp.get())},
+        {QStringLiteral("menu"), QVariant::fromValue(m_mainMenu.get())},
     };
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object)

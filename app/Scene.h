@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 #include <memory>
 
@@ -55,6 +58,7 @@ class AudioVisualizer;
 class Recorder;
 class CameraApp;
 class TestforVessik;
+class MainMenu;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -75,6 +79,8 @@ public:
         // The microphone and the cameras; without them the scene opens the platform's.
         Microphone* microphone = nullptr;
         Camera* camera = nullptr;
+        // The system browser; without one the platform's opens the page.
+        std::function<void(const QUrl&)> openPage{};
     };
 
     Scene(Config config, Devices devices, QQmlEngine& engine, QQuickItem* parentItem);
@@ -111,6 +117,12 @@ public:
     AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
     CameraApp& cameraApp() const { return *m_cameraApp; }
     TestforVessik& fixture() const { return *m_fixture; }
+    MainMenu& mainMenu() const { return *m_mainMenu; }
+    Screen& screen() const { return *m_screen; }
+
+signals:
+    // The frame rate changed: the phone is to be loaded anew, once this scene's handlers are done.
+    void reloadRequested();
 
 private:
     void build();
@@ -121,6 +133,7 @@ private:
     void buildPhone();
     void buildContacts();
     void buildFixture();
+    void buildMenu();
     void startAll();
     void createViews(QQmlEngine& engine, QQuickItem* parentItem);
 
@@ -168,5 +181,6 @@ private:
     std::unique_ptr<Recorder> m_recorder;
     std::unique_ptr<CameraApp> m_cameraApp;
     std::unique_ptr<TestforVessik> m_fixture;
+    std::unique_ptr<MainMenu> m_mainMenu;
     QQuickItem* m_root = nullptr;
 };

@@ -16,9 +16,12 @@
 #include <QQmlExtensionPlugin>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(KestrunePlugin)
 
@@ -107,7 +110,18 @@ int main(int argc, char* argv[])
     device::takeOverScreen(window);
     config.screenSize = window.phoneSize();
     QQmlEngine engine;
-    Scene scene(config, {clock, log}, engine, window.phone());
+    std::unique_ptr<Scene> scene;
+    // A new frame rate loads the phone anew: the old scene goes once its handler has returned.
+    std::function<void()> load = [&] {
+        scene = std::make_unique<Scene>(config, Scene::Devices{clock, log}, engine, window.phone());
+        QObject::connect(scene.get(), &Scene::reloadRequested, scene.get(), [&] {
+            QTimer::singleShot(0, &window, [&] {
+                scene.reset();
+                load();
+            });
+        });
+    };
+    load();
     window.present();
     return QGuiApplication::exec();
 }

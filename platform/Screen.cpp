@@ -2,6 +2,9 @@
 
 #include "platform/Device.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 // On a desktop these reach no device: a window has no sleep of its own to hold off and draws at
@@ -21,4 +24,10 @@ void Screen::setBrightness(double value)
 {
     m_brightness = std::clamp(value, 0.0, 1.0);
     device::setWindowBrightness(m_brightness);
+}
+
+double Screen::refreshRate() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->refreshRate() : 60.0;
 }

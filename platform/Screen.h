@@ -14,6 +14,8 @@ public:
     void keepScreenOn();
     void setTargetFrameRate(int framesPerSecond);
     int targetFrameRate() const { return m_frameRate; }
+    // The display's own refresh rate in frames per second.
+    double refreshRate() const;
     // From 0 (darkest) to 1. A desktop window shows it as a dimming layer over the phone.
     double brightness() const { return m_brightness; }
     void setBrightness(double value);

@@ -25,6 +25,7 @@ class BackgroundHandler : public QObject, public IDataPersistance {
     Q_PROPERTY(bool wallpaperVisible READ wallpaperVisible NOTIFY changed)
     Q_PROPERTY(QUrl wallpaperSource READ wallpaperSource NOTIFY changed)
     Q_PROPERTY(QUrl shownSource READ shownSource NOTIFY changed)
+    Q_PROPERTY(QUrl homeSource READ homeSource NOTIFY changed)
     Q_PROPERTY(QSize pictureSize READ pictureSize NOTIFY changed)
     Q_PROPERTY(double wallpaperTurn READ wallpaperTurn NOTIFY changed)
     Q_PROPERTY(double offsetX READ offsetX NOTIFY changed)
@@ -65,6 +66,9 @@ public:
 
     bool wallpaperVisible() const { return m_wallpaperVisible; }
     QUrl wallpaperSource() const { return m_source; }
+    // The home wallpaper, whatever is shown behind the screen on show.
+    QUrl homeSource() const { return m_homeSource; }
+    QSize homeSize() const { return m_homeSize; }
     // The picture as drawn: the wallpaper's blurred version while the blur is on.
     QUrl shownSource() const;
     QSize pictureSize() const { return m_pictureSize; }

@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -62,9 +63,15 @@ void PhoneDriver::start()
     if (auto problem = Settings::load(path(QStringLiteral("settings.json")), config.settings))
         ADD_FAILURE() << "the phone starts on built-in settings: " << problem->toStdString();
     Microphone* microphone = m_options.realMicrophone ? nullptr : &m_microphone;
-    m_scene = std::make_unique<Scene>(
-        config, Scene::Devices{m_clock, m_log, &m_gallery, m_options.proximity, microphone, &m_camera},
-        *m_engine, m_window->phone());
+    m_scene = std::make_unique<Scene>(config,
+                                      Scene::Devices{m_clock, m_log, &m_gallery, m_options.proximity,
+                                                     microphone, &m_camera,
+                                                     [this](const QUrl& page) { m_openedPages << page; }},
+                                      *m_engine, m_window->phone());
+    // As the program does: the scene that asked goes once its handler has returned.
+    QObject::connect(m_scene.get(), &Scene::reloadRequested, m_scene.get(),
+                     [this] { QTimer::singleShot(0, m_window.get(), [this] { restart(); }); });
+    ++m_scenesMade;
     m_clock.advance(0);
 }
 

@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 #include <map>
@@ -49,6 +50,10 @@ public:
     StandInMicrophone& microphone() { return m_microphone; }
     StandInCamera& camera() { return m_camera; }
     Log& log() { return m_log; }
+    // The pages the phone asked the system browser to open.
+    const QList<QUrl>& openedPages() const { return m_openedPages; }
+    // The scenes made so far: the first start and every restart or reload.
+    int scenesMade() const { return m_scenesMade; }
     QQuickWindow& window();
     QString dataDir() const { return m_dir.path(); }
     QString path(const QString& inDataDir) const { return m_dir.filePath(inDataDir); }
@@ -103,6 +108,8 @@ private:
     std::unique_ptr<PhoneWindow> m_window;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<Scene> m_scene;
+    QList<QUrl> m_openedPages;
+    int m_scenesMade = 0;
 };
 
 } // namespace testing_support

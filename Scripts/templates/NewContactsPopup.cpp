@@ -1,0 +1,40 @@
+#include "Scripts/templates/NewContactsPopup.h"
+
+#include "Scripts/Classes/Words.h"
+
+#include <algorithm>
+
+NewContactsPopup::NewContactsPopup(ContactBook& contactBook, Tooltip& tooltip, std::function<void()> close,
+                                   QObject* parent)
+    : MenuPopup(parent), m_contactBook(contactBook), m_tooltip(tooltip), m_close(std::move(close))
+{
+}
+
+void NewContactsPopup::setWithPictures(bool on)
+{
+    if (m_withPictures == on)
+        return;
+    m_withPictures = on;
+    emit changed();
+}
+
+void NewContactsPopup::setAmount(double value)
+{
+    const int amount = std::clamp(int(value), 2, 10);
+    if (m_amount == amount)
+        return;
+    m_amount = amount;
+    emit changed();
+}
+
+void NewContactsPopup::confirm()
+{
+    m_contactBook.DestroyContactBook();
+    const int added = m_contactBook.FillContactList(m_amount, QStringLiteral("Handy"), false, false, false,
+                                                    false, false, m_withPictures);
+    m_contactBook.CreateContactBook(words::silent);
+    Q_UNUSED(added)
+    m_tooltip.Show(QString::number(m_amount) + QStringLiteral(" Kontakte hinzugefügt!"), false);
+    if (m_close)
+        m_close();
+}

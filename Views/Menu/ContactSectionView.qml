@@ -1,0 +1,81 @@
+import QtQuick
+import Kestrune
+
+// The Contacts section: the phone book and the call list.
+SectionPage {
+    id: page
+    required property MainMenu menu
+    readonly property ContactSection section: menu.contacts
+
+    title: "Kontakte"
+    onBack: menu.back("ContactPanel")
+
+    MenuPanel {
+        objectName: "menu_panel_phonebook"
+        title: "Telefonbuch"
+        Column {
+            width: parent.width
+            spacing: MenuStyle.gap
+            topPadding: MenuStyle.gap
+            bottomPadding: MenuStyle.gap
+            MenuMainButton {
+                objectName: "menu_mainButton_newContact"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Neuer Kontakt..."
+                glyph: "\ue7fe"
+                onClicked: page.section.newContact()
+            }
+            MenuMainButton {
+                objectName: "menu_mainButton_newContacts"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Kontaktbuch füllen..."
+                glyph: "\ue7ef"
+                onClicked: page.section.fillContacts()
+            }
+            MenuMainButton {
+                objectName: "menu_mainButton_delContacts"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Telefonbuch löschen"
+                glyph: "\ue872"
+                glyphColor: Theme.mainRed
+                onClicked: page.section.askDeleteContacts()
+            }
+        }
+    }
+    MenuPanel {
+        objectName: "menu_panel_callList"
+        title: "Anrufliste"
+        Column {
+            width: parent.width
+            spacing: MenuStyle.gap
+            topPadding: MenuStyle.gap
+            bottomPadding: MenuStyle.gap
+            MenuMainButton {
+                objectName: "menu_mainButton_newCalls"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Anrufliste füllen..."
+                glyph: "\ue0b0"
+                glyphColor: "#34c759"
+                onClicked: page.section.fillCalls()
+            }
+            MenuMainButton {
+                objectName: "menu_mainButton_delCalls"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Anrufliste löschen"
+                glyph: "\ue872"
+                glyphColor: Theme.mainRed
+                onClicked: page.section.askDeleteCalls()
+            }
+        }
+    }
+}

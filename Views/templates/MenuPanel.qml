@@ -1,0 +1,48 @@
+import QtQuick
+import Kestrune
+
+// A card of a menu section: a title over a column of rows.
+Item {
+    id: panel
+    property string title
+    property alias headItem: head
+    default property alias rows: body.data
+    readonly property alias body: body
+
+    width: parent ? parent.width : MenuStyle.row.width
+    height: head.height + (body.visible ? body.height + MenuStyle.gap : 0)
+
+    Item {
+        id: head
+        objectName: "headPanel"
+        width: parent.width
+        height: MenuStyle.head.height * 0.75
+        PhoneText {
+            objectName: "head_lable"
+            anchors.left: parent.left
+            anchors.leftMargin: MenuStyle.gap * 2
+            anchors.right: parent.right
+            anchors.rightMargin: MenuStyle.metrics.info_toggleVector.width * 2.4
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: MenuStyle.gap / 2
+            text: panel.title
+            font.pixelSize: MenuStyle.metrics.fontSize_r * 0.8
+            font.weight: Font.Medium
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 1
+            color: MenuStyle.accentColor
+        }
+    }
+    Rectangle {
+        anchors.fill: body
+        visible: body.visible
+        radius: MenuStyle.radius
+        color: MenuStyle.cardColor
+    }
+    Column {
+        id: body
+        objectName: "infoPanel"
+        y: head.height
+        width: parent.width
+    }
+}

@@ -1,0 +1,110 @@
+#include "tests/Menu/MenuTouches.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/NameList.h"
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/Menu/CallSection.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace menu_touches;
+
+TEST(CallSection, ANewProfileShowsItsDefaults)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_call");
+    for (const char* row : {"menu_toggle_note", "menu_toggle_timer"})
+        EXPECT_TRUE(child(phone.find(QString::fromLatin1(row)), "menu_toggle")->property("checked").toBool())
+            << row;
+    // No proximity sensor here: the black screen shows off and cannot be switched on.
+    QQuickItem* autoBs = phone.find(QStringLiteral("menu_toggle_autoBs"));
+    EXPECT_FALSE(child(autoBs, "menu_toggle")->property("checked").toBool());
+    const bool before = phone.scene().main().useSensors;
+    ASSERT_TRUE(phone.tap(autoBs));
+    EXPECT_EQ(phone.scene().main().useSensors, before);
+    EXPECT_EQ(phone.find(QStringLiteral("menu_button_deleteICPicture")), nullptr);
+    EXPECT_EQ(phone.find(QStringLiteral("menu_button_pictureStyle")), nullptr);
+    EXPECT_NE(reach(phone, QStringLiteral("menu_slider_ocWait")), nullptr);
+    EXPECT_NE(phone.findText(QStringLiteral("Zeit bis Annahme: 2 sekunden")), nullptr);
+}
+
+TEST(CallSection, NotificationsOnTurnThePopUpsOnAndOffLeavesThem)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_call");
+    MAIN& main = phone.scene().main();
+    main.set(&MainFields::popupNotifications, false);
+    ASSERT_TRUE(touch(phone, "menu_toggle_note"));
+    EXPECT_FALSE(main.callNotification);
+    EXPECT_FALSE(main.popupNotifications);
+    ASSERT_TRUE(touch(phone, "menu_toggle_note"));
+    EXPECT_TRUE(main.callNotification);
+    EXPECT_TRUE(main.popupNotifications);
+}
+
+TEST(CallSection, TheWaitSliderEndsAtTheOperatorsKey)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_call");
+    MAIN& main = phone.scene().main();
+    slide(phone, "menu_slider_ocWait", 0.9);
+    EXPECT_EQ(main.outgoingAnswerWait, 11);
+    EXPECT_NE(phone.findText(QStringLiteral("Zeit bis Annahme: Manuell (V)")), nullptr);
+    QQuickItem* slider = child(phone.find(QStringLiteral("menu_slider_ocWait")), "Slider");
+    phone.drag(child(slider, "SliderHandle"), QPointF(-slider->width() / 10.5, 0), 20);
+    EXPECT_EQ(main.outgoingAnswerWait, 10);
+    EXPECT_NE(phone.findText(QStringLiteral("Zeit bis Annahme: 10 sekunden")), nullptr);
+}
+
+TEST(CallSection, TheCallersNameAndARandomNumberAreTheIncomingCallers)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_call");
+    MAIN& main = phone.scene().main();
+    ASSERT_TRUE(phone.tap(child(reach(phone, QStringLiteral("menu_if_name")), "inputField")));
+    typeText(phone, QStringLiteral("Mama"));
+    EXPECT_EQ(main.incomingCallName, QStringLiteral("Mama"));
+    const QStringList& table = phone.scene().nameList().NumberHandy;
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(touch(phone, "menu_button_randNumber"));
+        ASSERT_TRUE(table.contains(main.incomingCallNumber));
+        EXPECT_NE(main.incomingCallNumber, table.last()) << "the table's last number is never drawn";
+    }
+    EXPECT_NE(phone.findText(main.incomingCallNumber), nullptr);
+}
+
+TEST(CallSection, APickedPictureBringsItsSizeSwitchAndDeletingTakesBoth)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    const QString file = phone.path(QStringLiteral("gallery/caller.png"));
+    QDir().mkpath(phone.path(QStringLiteral("gallery")));
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(file));
+    openSection(phone, "main_btn_call");
+    main.set(&MainFields::icPictureMode, 1);
+    ASSERT_TRUE(touch(phone, "button_picture"));
+    EXPECT_EQ(phone.gallery().opened, 1);
+    phone.gallery().pick(file);
+    phone.advance(300);
+    EXPECT_TRUE(main.icActiveprofilePicture);
+    ASSERT_NE(reach(phone, QStringLiteral("menu_button_pictureStyle")), nullptr);
+    // The size the caller's picture had before is the one marked.
+    auto marked = [&phone](const char* button) {
+        return phone.find(QString::fromLatin1(button))->property("color").value<QColor>().alpha() > 0;
+    };
+    EXPECT_FALSE(marked("button_one"));
+    EXPECT_TRUE(marked("button_two"));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Klein"))));
+    EXPECT_EQ(main.icPictureMode, 0);
+
+    ASSERT_TRUE(touch(phone, "menu_button_deleteICPicture"));
+    EXPECT_FALSE(main.icActiveprofilePicture);
+    EXPECT_EQ(phone.find(QStringLiteral("menu_button_deleteICPicture")), nullptr);
+    EXPECT_EQ(phone.find(QStringLiteral("menu_button_pictureStyle")), nullptr);
+    EXPECT_EQ(main.icPictureMode, 0);
+}

@@ -1,0 +1,162 @@
+#include "tests/Menu/MenuTouches.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
+#include "Scripts/Menu/MainMenu.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "Scripts/templates/NewLastCallsPopup.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace menu_touches;
+
+namespace {
+int contactsIn(const ContactBook& book)
+{
+    int n = 0;
+    for (const ContactPtr& c : book.PhoneBook->items)
+        n += c && !c->number.isEmpty();
+    return n;
+}
+
+void typeInto(PhoneDriver& phone, const char* row, const QString& text)
+{
+    ASSERT_TRUE(phone.tap(child(reach(phone, QString::fromLatin1(row)), "inputField")));
+    typeText(phone, text);
+}
+} // namespace
+
+TEST(ContactSection, ANewContactNeedsAFreeNameAndKeepsTheCallersNumber)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_contacts");
+    MAIN& main = phone.scene().main();
+    ContactBook& book = phone.scene().contactBook();
+    const QString callerNumber = main.incomingCallNumber;
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newContact"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    EXPECT_NE(phone.findText(QStringLiteral("Bitte Namen angeben!")), nullptr);
+    // A picture needs a name first.
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_picture"))));
+    EXPECT_EQ(phone.gallery().opened, 0);
+
+    typeInto(phone, "menu_inputField_newName", QStringLiteral("Mara"));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Random"))));
+    const QString drawn =
+        phone.find(QStringLiteral("menu_inputField_newNumber"))->property("text").toString();
+    EXPECT_TRUE(phone.scene().nameList().NumberHandy.contains(drawn));
+    EXPECT_EQ(main.incomingCallNumber, callerNumber) << "only the Call section's button changes the caller";
+
+    const QString file = phone.path(QStringLiteral("gallery/mara.png"));
+    QDir().mkpath(phone.path(QStringLiteral("gallery")));
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    ASSERT_TRUE(image.save(file));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_picture"))));
+    phone.gallery().pick(file);
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("Löschen")), nullptr);
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("Kontatk erstellt!")), nullptr);
+    EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 0);
+    ASSERT_NE(book.find(QStringLiteral("Mara")), nullptr);
+    EXPECT_EQ(book.find(QStringLiteral("Mara"))->number, drawn);
+    EXPECT_FALSE(phone.scene().pictures().LoadContactPicture(QStringLiteral("Mara")).isNull());
+
+    // "M" is the letter header of Mara now: taken.
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newContact"))));
+    typeInto(phone, "menu_inputField_newName", QStringLiteral("M"));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    EXPECT_NE(phone.findText(QStringLiteral("Kontakt bereits vorhanden!")), nullptr);
+    EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 1);
+}
+
+TEST(ContactSection, FillsAndEmptiesThePhoneBookAfterAsking)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_contacts");
+    ContactBook& book = phone.scene().contactBook();
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newContacts"))));
+    slide(phone, "menu_slider_contacts", 0.62);
+    EXPECT_NE(phone.findText(QStringLiteral("Anzahl neuer Kontakte: 7")), nullptr);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_toggle_pictures"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("HINZUFÜGEN"))));
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("7 Kontakte hinzugefügt!")), nullptr);
+    EXPECT_EQ(contactsIn(book), 7);
+
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_delContacts"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("NEIN"))));
+    EXPECT_EQ(contactsIn(book), 7);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_delContacts"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("JA"))));
+    phone.advance(300);
+    EXPECT_EQ(contactsIn(book), 0);
+    EXPECT_NE(phone.findText(QStringLiteral("Telefonbuch gelöscht!")), nullptr);
+}
+
+TEST(ContactSection, TheCallListPopupMakesTheChosenCalls)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_contacts");
+    LastCalls& calls = phone.scene().lastCalls();
+    const size_t before = calls.LastCallList()->items.size();
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newCalls"))));
+    auto* popup = qobject_cast<NewLastCallsPopup*>(phone.scene().mainMenu().popups()->top());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    EXPECT_NE(phone.findText(QStringLiteral("Namen angeben!")), nullptr);
+    typeInto(phone, "menu_inputField_name", QStringLiteral("Oma"));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("1 Anrufe erstellt")), nullptr);
+    ASSERT_EQ(calls.LastCallList()->items.size(), before + 1);
+    EXPECT_EQ(calls.LastCallList()->items.back()->name, QStringLiteral("Oma"));
+    EXPECT_EQ(calls.LastCallList()->items.back()->callState, QStringLiteral("Eingehend"));
+    EXPECT_EQ(calls.LastCallList()->items.back()->daysAgo, 0);
+
+    // Random callers of both kinds: exactly the chosen number, an odd one too.
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newCalls"))));
+    popup = qobject_cast<NewLastCallsPopup*>(phone.scene().mainMenu().popups()->top());
+    popup->setAmount(7);
+    reach(phone, QStringLiteral("menu_button_switch"));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Mehrere Kontakte"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    EXPECT_NE(phone.findText(QStringLiteral("Art angeben!")), nullptr);
+    ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_toggle_multiple_unknown"))));
+    ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_toggle_multiple_known"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("7 Anrufe erstellt")), nullptr);
+    EXPECT_EQ(calls.LastCallList()->items.size(), before + 8);
+
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_delCalls"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("JA"))));
+    EXPECT_TRUE(calls.LastCallList()->items.empty());
+    EXPECT_NE(phone.findText(QStringLiteral("Anrufliste gelöscht!")), nullptr);
+}
+
+TEST(NewLastCallsPopup, ARandomDayOrKindHoldsUntilItsOwnSliderMoves)
+{
+    PhoneDriver phone;
+    NewLastCallsPopup popup({phone.scene().lastCalls(), phone.scene().tooltip(), {}, {}});
+    popup.randomDays();
+    popup.setAmount(5);
+    EXPECT_EQ(popup.sliderDaysValue(), NewLastCallsPopup::randomDay);
+    EXPECT_EQ(popup.dayLabel(), QStringLiteral("Anruftag: Random"));
+    popup.setDay(3);
+    EXPECT_EQ(popup.sliderDaysValue(), 3);
+    EXPECT_EQ(popup.dayLabel(), QStringLiteral("Anruftag: vor 3 Tagen"));
+    popup.randomType();
+    popup.setAmount(2.9);
+    EXPECT_EQ(popup.amount(), 2);
+    EXPECT_EQ(popup.sliderTypeValue(), QStringLiteral("Random"));
+    EXPECT_EQ(popup.typeLabel(), QStringLiteral("Art: Random"));
+    popup.setType(2);
+    EXPECT_EQ(popup.sliderTypeValue(), QStringLiteral("Eingehend Unbeantwortet"));
+}

@@ -1,0 +1,131 @@
+#include "tests/Menu/MenuTouches.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Menu/MainMenu.h"
+#include "platform/Preferences.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace menu_touches;
+
+namespace {
+void createProfile(PhoneDriver& phone, const QString& name, bool keepData)
+{
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newProfile"))));
+    phone.advance(300);
+    QQuickItem* field = child(phone.find(QStringLiteral("menu_inputField_newProfileName")), "inputField");
+    ASSERT_TRUE(phone.tap(field));
+    field->setProperty("text", QString());
+    typeText(phone, name);
+    const bool keeping = child(phone.find(QStringLiteral("menu_toggle_keepData")), "menu_toggle")
+                             ->property("checked")
+                             .toBool();
+    if (keeping != keepData) {
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_toggle_keepData"))));
+    }
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
+    phone.advance(300);
+}
+} // namespace
+
+TEST(ProfileSection, WithOnlyTheDefaultProfileNothingCanBeLoadedOrDeleted)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_profiles");
+    EXPECT_NE(phone.findText(QStringLiteral("Aktuelles Profil: Default")), nullptr);
+    EXPECT_FALSE(phone.find(QStringLiteral("menu_mainButton_loadProfile"))->isEnabled());
+    EXPECT_EQ(phone.find(QStringLiteral("menu_mainButton_deleteProfile")), nullptr);
+}
+
+TEST(ProfileSection, CreatesAProfileWithTheDataOrFromDefaults)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    openSection(phone, "main_btn_profiles");
+    main.set(&MainFields::statusString, QStringLiteral("Funkwerk"));
+    createProfile(phone, QStringLiteral("Dreh"), true);
+    EXPECT_NE(phone.findText(QStringLiteral("Dreh Profil erstellt!")), nullptr);
+    EXPECT_NE(phone.findText(QStringLiteral("Aktuelles Profil: Dreh")), nullptr);
+    EXPECT_NE(phone.find(QStringLiteral("menu_mainButton_deleteProfile")), nullptr);
+    EXPECT_EQ(main.statusString, QStringLiteral("Funkwerk"));
+    EXPECT_TRUE(main.MainMenuCanvas) << "creating stays in the menu";
+
+    createProfile(phone, QStringLiteral("Leer"), false);
+    EXPECT_NE(phone.findText(QStringLiteral("Aktuelles Profil: Leer")), nullptr);
+    EXPECT_EQ(main.statusString, QString());
+
+    // A name taken, or not one folder name, is refused and the panel stays.
+    for (const auto& [name, message] :
+         {std::pair{"dreh", "Profil existiert bereits!"}, std::pair{"../x", "Ungültiger Profilname!"}}) {
+        createProfile(phone, QString::fromLatin1(name), true);
+        EXPECT_NE(phone.findText(QString::fromUtf8(message)), nullptr) << name;
+        EXPECT_NE(phone.find(QStringLiteral("menu_inputField_newProfileName")), nullptr) << name;
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ABBRECHEN"))));
+        phone.advance(300);
+    }
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Leer"));
+
+    // After a create the name is used up, though the field still shows it.
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newProfile"))));
+    phone.advance(300);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
+    EXPECT_NE(phone.findText(QStringLiteral("Bitte Profilnamen eingeben!")), nullptr);
+}
+
+TEST(ProfileSection, ANewProfileIsNotMadeWhenTheCurrentOneCannotBeSaved)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_profiles");
+    {
+        FileSizeLimit full(16);
+        phone.expectWarning(QStringLiteral("save"));
+        createProfile(phone, QStringLiteral("Neu"), true);
+    }
+    EXPECT_NE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")), nullptr);
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
+    EXPECT_FALSE(QDir(phone.path(QStringLiteral("Neu"))).exists());
+}
+
+TEST(ProfileSection, LoadsAnotherProfileAndLeaves)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    openSection(phone, "main_btn_profiles");
+    createProfile(phone, QStringLiteral("Zweit"), false);
+    main.set(&MainFields::statusString, QStringLiteral("nur im Speicher"));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_loadProfile"))));
+    phone.advance(300);
+    QAbstractItemModelTester tester(phone.scene().mainMenu().profile()->profiles());
+    EXPECT_EQ(phone.scene().mainMenu().profile()->profiles()->ids(), QStringList{QStringLiteral("Default")});
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Default"))));
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("Profil geladen: Default")), nullptr);
+    EXPECT_FALSE(main.MainMenuCanvas);
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
+    EXPECT_EQ(main.statusString, QString()) << "the unsaved change of the other profile is dropped";
+    EXPECT_EQ(phone.scene().preferences().string(QStringLiteral("LastProfileID")), QStringLiteral("Default"));
+}
+
+TEST(ProfileSection, DeletesTheCurrentProfileAfterAsking)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_profiles");
+    createProfile(phone, QStringLiteral("Weg"), true);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_deleteProfile"))));
+    EXPECT_NE(phone.findText(QStringLiteral("Weg löschen?")), nullptr);
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("NEIN"))));
+    EXPECT_TRUE(QDir(phone.path(QStringLiteral("Weg"))).exists());
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_deleteProfile"))));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("JA"))));
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("Profil gelöscht: Weg \nAktives Profil: Default")), nullptr);
+    EXPECT_FALSE(QDir(phone.path(QStringLiteral("Weg"))).exists());
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
+    EXPECT_FALSE(phone.scene().main().MainMenuCanvas);
+    EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 0);
+}

@@ -1,0 +1,132 @@
+#include "tests/Menu/MenuTouches.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Menu/MainMenu.h"
+#include "Scripts/Shell/STBar.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace menu_touches;
+
+TEST(StatusSection, ANewProfileShowsItsDefaults)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_status");
+    for (const char* text : {"10", "15", "Große Uhr auf Homescreen", "100%", "4/4"})
+        EXPECT_NE(phone.findText(QString::fromUtf8(text)), nullptr) << text;
+    // Closed sections show their title only.
+    EXPECT_EQ(phone.find(QStringLiteral("menu_inputField_date")), nullptr);
+    EXPECT_NE(reach(phone, QStringLiteral("menu_panel_toggle_company")), nullptr);
+    EXPECT_EQ(phone.find(QStringLiteral("menu_slider_msg")), nullptr);
+}
+
+TEST(StatusSection, TheClockSwitchTakesTheBigClockWithIt)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_status");
+    MAIN& main = phone.scene().main();
+    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("menu_panel_toggle_time")), "menu_toggle")));
+    phone.advance(300);
+    EXPECT_FALSE(main.timeToggle);
+    EXPECT_FALSE(main.bigClockToggle);
+    EXPECT_EQ(phone.find(QStringLiteral("menu_time")), nullptr);
+    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("menu_panel_toggle_time")), "menu_toggle")));
+    phone.advance(300);
+    EXPECT_TRUE(main.timeToggle);
+    EXPECT_FALSE(main.bigClockToggle) << "the big clock stays off";
+    EXPECT_TRUE(touch(phone, "menu_toggle_bigClock"));
+    EXPECT_TRUE(main.bigClockToggle);
+}
+
+TEST(StatusSection, ABadgeSwitchedOnCountsOneAndItsSliderCountsOn)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_status");
+    MAIN& main = phone.scene().main();
+    ASSERT_TRUE(phone.tap(child(reach(phone, QStringLiteral("menu_panel_toggle_msg")), "menu_toggle")));
+    phone.advance(300);
+    EXPECT_TRUE(main.inboxMessageToggle);
+    EXPECT_EQ(main.inboxMessageValue, 1);
+    EXPECT_NE(phone.findText(QStringLiteral("Neue Nachrichten: 1")), nullptr);
+    slide(phone, "menu_slider_msg", 1.0);
+    EXPECT_EQ(main.inboxMessageValue, 20);
+    EXPECT_NE(phone.findText(QStringLiteral("Neue Nachrichten: 20")), nullptr);
+    ASSERT_TRUE(phone.tap(child(reach(phone, QStringLiteral("menu_panel_toggle_msg")), "menu_toggle")));
+    phone.advance(300);
+    EXPECT_EQ(main.inboxMessageValue, 0);
+
+    slide(phone, "menu_slider_funk", -0.5);
+    EXPECT_EQ(main.funkValue, 2);
+    EXPECT_NE(phone.findText(QStringLiteral("2/4")), nullptr);
+}
+
+// Opening the section again, as after another profile was loaded, shows each stored value and
+// changes none of them.
+TEST(StatusSection, ARefreshShowsTheStoredValuesAndChangesNone)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    main.inboxCallToggle = true;
+    main.inboxCallValue = 7;
+    main.timeToggle = false;
+    main.bigClockToggle = true;
+    main.notify();
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    openSection(phone, "main_btn_status");
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ZURÜCK"))));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_status"))));
+    phone.advance(300);
+    EXPECT_EQ(main.inboxCallValue, 7);
+    EXPECT_TRUE(main.bigClockToggle);
+    EXPECT_NE(reach(phone, QStringLiteral("menu_slider_calls")), nullptr);
+    EXPECT_NE(phone.findText(QStringLiteral("Verpasste Anrufe: 7")), nullptr);
+}
+
+TEST(StatusSection, TheWheelsWriteTheTimeTheyRestOn)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_status");
+    MAIN& main = phone.scene().main();
+    QQuickItem* minutes = phone.find(QStringLiteral("ScrollView_minutes"));
+    ASSERT_NE(minutes, nullptr);
+    const double slot = minutes->height() / 3;
+    // Up by two slots and a little: the wheel glides on and comes to rest on a slot.
+    phone.drag(minutes, QPointF(0, -slot * 2.2), 40);
+    phone.advance(1500);
+    const int shown = minutes->property("current").toInt();
+    EXPECT_GE(shown, 17);
+    const double offset =
+        minutes->property("contentY").toDouble() - minutes->property("originY").toDouble() + slot;
+    EXPECT_NEAR(offset, shown * slot, 0.01) << "at rest exactly on its slot";
+    EXPECT_EQ(main.timeMinute, shown);
+    EXPECT_EQ(main.timeHour, 10) << "the hour is written with the minute";
+
+    // The phone shows it once the menu is left.
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ZURÜCK"))));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
+    phone.advance(300);
+    EXPECT_EQ(phone.scene().statusBar().clockText, QStringLiteral("10:%1").arg(shown));
+    phone.restart();
+    EXPECT_EQ(phone.scene().main().timeMinute, shown);
+}
+
+TEST(StatusSection, TypedTextsReachThePhoneAndTriggerNoOperatorKey)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_status");
+    MAIN& main = phone.scene().main();
+    ASSERT_TRUE(phone.tap(child(reach(phone, QStringLiteral("menu_panel_toggle_company")), "menu_toggle")));
+    phone.advance(300);
+    ASSERT_TRUE(phone.tap(child(reach(phone, QStringLiteral("menu_inputField_company")), "inputField")));
+    typeText(phone, QStringLiteral("GLAB"));
+    EXPECT_EQ(main.statusString, QStringLiteral("GLAB"));
+    EXPECT_FALSE(main.gsOn) << "G typed in a field is no operator key";
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ZURÜCK"))));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
+    phone.advance(300);
+    EXPECT_EQ(phone.scene().statusBar().extraText, QStringLiteral("GLAB"));
+    phone.tapKey(Qt::Key_G);
+    EXPECT_TRUE(phone.scene().main().gsOn) << "the keys work again after the menu";
+}
