@@ -6,6 +6,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
@@ -65,6 +66,7 @@ void MAIN::attach(ScreenSwitcher::Peers screens)
 
 void MAIN::attach(ContactBook& contactBook)
 {
+    m_contactBook = &contactBook;
     if (m_screens)
         m_screens->attach(contactBook);
 }
@@ -149,6 +151,16 @@ void MAIN::rebuildCallList()
     m_lastCalls->ShowLastCalls(QStringLiteral("silent"));
 }
 
+// The contact list's rows are built anew, as after a load, so that they show the pictures the
+// profile holds now; a list on show stays on show.
+void MAIN::rebuildContactList()
+{
+    if (!m_contactBook)
+        return;
+    m_contactBook->DestroyContactBook();
+    m_contactBook->CreateContactBook(m_contactBook->shown() ? QString() : QStringLiteral("silent"));
+}
+
 void MAIN::reloadPictures()
 {
     if (m_pictures)
@@ -191,6 +203,7 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
         picturesCopied = copyPictures(oldProfile);
         UpdateColors();
         rebuildCallList();
+        rebuildContactList();
     } else {
         store.LoadProfile();
         incomingCallName.clear();

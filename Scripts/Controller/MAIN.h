@@ -88,6 +88,8 @@ private:
     BackgroundHandler* m_background = nullptr;
     Pictures* m_pictures = nullptr;
     LastCalls* m_lastCalls = nullptr;
+    ContactBook* m_contactBook = nullptr;
     std::vector<Timer*> m_callTimers;
     void rebuildCallList();
+    void rebuildContactList();
 };

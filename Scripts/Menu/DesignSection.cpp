@@ -124,11 +124,14 @@ void DesignSection::chooseFramerate(int rate)
 }
 
 // The new rate takes effect when the phone starts; it is only started anew once the profile,
-// with every change of the menu, is safely stored.
+// with every change of the menu, is safely stored. A rate that could not be stored is taken back,
+// or the next save of anything would store it behind the operator's back.
 void DesignSection::applyFramerate(int rate)
 {
+    const int before = m_peers.main.framerate;
     m_peers.main.set(&MainFields::framerate, rate);
     if (!m_peers.store.SaveProfile()) {
+        m_peers.main.set(&MainFields::framerate, before);
         m_peers.popups.PopupCancel();
         m_peers.tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
         return;

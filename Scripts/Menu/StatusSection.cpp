@@ -127,10 +127,10 @@ QString StatusSection::wlanLabel() const
 
 QString StatusSection::msgLabel() const
 {
-    return QStringLiteral("Neue Nachrichten: ") + QString::number(std::max(1, m_main.inboxMessageValue));
+    return QStringLiteral("Neue Nachrichten: ") + QString::number(m_main.inboxMessageValue);
 }
 
 QString StatusSection::callsLabel() const
 {
-    return QStringLiteral("Verpasste Anrufe: ") + QString::number(std::max(1, m_main.inboxCallValue));
+    return QStringLiteral("Verpasste Anrufe: ") + QString::number(m_main.inboxCallValue);
 }

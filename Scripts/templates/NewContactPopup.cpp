@@ -2,9 +2,12 @@
 
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Core/Pictures/PictureNames.h"
+#include "Scripts/Phone/Contacts/ContactOrder.h"
 #include "platform/Log.h"
 
 const QString NewContactPopup::previewElement = QStringLiteral("newContactPicture");
+// The log names the picked picture itself, not the element that shows it.
+const QString NewContactPopup::previewSprite = QStringLiteral("preview");
 
 NewContactPopup::NewContactPopup(Peers peers, QObject* parent) : MenuPopup(parent), m_peers(std::move(peers))
 {
@@ -76,6 +79,8 @@ void NewContactPopup::randomNumber()
         setNumber(m_peers.randomNumber());
 }
 
+// A letter's name is as taken as another contact's: its header would stand in that place. A
+// failed save still leaves the contact in memory, so the rest is done as after a good one.
 void NewContactPopup::SaveContact()
 {
     Tooltip& tooltip = m_peers.tooltip;
@@ -83,25 +88,25 @@ void NewContactPopup::SaveContact()
         tooltip.Show(QStringLiteral("Bitte Namen angeben!"), false);
         return;
     }
-    if (m_peers.contactBook.ContactExists(m_name)) {
+    if (m_peers.contactBook.ContactExists(m_name) || contactOrder::isHeader(m_name)) {
         tooltip.Show(QStringLiteral("Kontakt bereits vorhanden!"), false);
         return;
     }
-    if (!m_peers.contactBook.AddContact(m_name, m_number, false)) {
-        tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
-        return;
-    }
+    const bool saved = m_peers.contactBook.AddContact(m_name, m_number, false);
     bool pictureSaved = true;
     if (!m_pickedPath.isEmpty()) {
         // A picture left over from an earlier contact of this name gives way to the new one.
         pictureSaved = m_peers.pictures.ReplaceProfilePicture(m_name, m_pickedPath, m_pickedOrientation);
         logs::message(QStringLiteral("Image Saved with: ") + m_name + QStringLiteral("\nsprite: ") +
-                      previewElement + QStringLiteral("\nOrientation: ") +
+                      previewSprite + QStringLiteral("\nOrientation: ") +
                       pictureNames::orientationWord(m_pickedOrientation));
     }
     m_peers.contactBook.DestroyContactBook();
     m_peers.contactBook.CreateContactBook(words::silent);
-    tooltip.Show(pictureSaved ? QStringLiteral("Kontatk erstellt!") : Pictures::notSavedText, false);
+    if (!saved)
+        tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
+    else
+        tooltip.Show(pictureSaved ? QStringLiteral("Kontatk erstellt!") : Pictures::notSavedText, false);
     if (m_peers.close)
         m_peers.close();
 }

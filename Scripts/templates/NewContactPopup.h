@@ -31,6 +31,7 @@ public:
         std::function<void()> close;
     };
     static const QString previewElement;
+    static const QString previewSprite;
 
     explicit NewContactPopup(Peers peers, QObject* parent = nullptr);
     ~NewContactPopup() override;

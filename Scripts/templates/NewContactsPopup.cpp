@@ -27,14 +27,17 @@ void NewContactsPopup::setAmount(double value)
     emit changed();
 }
 
+// The contacts made stay in memory when the save fails; the operator is told it did.
 void NewContactsPopup::confirm()
 {
     m_contactBook.DestroyContactBook();
-    const int added = m_contactBook.FillContactList(m_amount, QStringLiteral("Handy"), false, false, false,
-                                                    false, false, m_withPictures);
+    bool saved = false;
+    m_contactBook.FillContactList(m_amount, QStringLiteral("Handy"), false, false, false, false, false,
+                                  m_withPictures, &saved);
     m_contactBook.CreateContactBook(words::silent);
-    Q_UNUSED(added)
-    m_tooltip.Show(QString::number(m_amount) + QStringLiteral(" Kontakte hinzugefügt!"), false);
+    m_tooltip.Show(saved ? QString::number(m_amount) + QStringLiteral(" Kontakte hinzugefügt!")
+                         : QStringLiteral("Speichern fehlgeschlagen!"),
+                   false);
     if (m_close)
         m_close();
 }

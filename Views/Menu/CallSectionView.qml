@@ -32,8 +32,8 @@ SectionPage {
             objectName: "menu_toggle_autoBs"
             label: "Auto Blackscreen"
             operable: page.section.sensorAvailable
-            // Without a sensor nothing blanks the screen, whatever the profile says.
-            checked: page.section.sensorAvailable && page.main.useSensors
+            // Without a sensor the stored value shows, locked: nothing blanks the screen anyway.
+            checked: page.main.useSensors
             onToggled: checked => page.section.setUseSensors(checked)
         }
         MenuToggle {

@@ -3,6 +3,7 @@
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/NameList.h"
 #include "Scripts/Core/Pictures.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/CallSection.h"
 
 #include <QDir>
@@ -19,16 +20,27 @@ TEST(CallSection, ANewProfileShowsItsDefaults)
     for (const char* row : {"menu_toggle_note", "menu_toggle_timer"})
         EXPECT_TRUE(child(phone.find(QString::fromLatin1(row)), "menu_toggle")->property("checked").toBool())
             << row;
-    // No proximity sensor here: the black screen shows off and cannot be switched on.
-    QQuickItem* autoBs = phone.find(QStringLiteral("menu_toggle_autoBs"));
-    EXPECT_FALSE(child(autoBs, "menu_toggle")->property("checked").toBool());
-    const bool before = phone.scene().main().useSensors;
-    ASSERT_TRUE(phone.tap(autoBs));
-    EXPECT_EQ(phone.scene().main().useSensors, before);
     EXPECT_EQ(phone.find(QStringLiteral("menu_button_deleteICPicture")), nullptr);
     EXPECT_EQ(phone.find(QStringLiteral("menu_button_pictureStyle")), nullptr);
     EXPECT_NE(reach(phone, QStringLiteral("menu_slider_ocWait")), nullptr);
     EXPECT_NE(phone.findText(QStringLiteral("Zeit bis Annahme: 2 sekunden")), nullptr);
+}
+
+// No proximity sensor here: the black screen shows as the profile holds it and cannot be switched.
+TEST(CallSection, WithoutASensorTheStoredBlackScreenShowsLocked)
+{
+    for (const bool stored : {true, false}) {
+        PhoneDriver phone;
+        MAIN& main = phone.scene().main();
+        main.set(&MainFields::useSensors, stored);
+        ASSERT_TRUE(phone.scene().store().SaveProfile());
+        openSection(phone, "main_btn_call");
+        QQuickItem* autoBs = phone.find(QStringLiteral("menu_toggle_autoBs"));
+        EXPECT_EQ(child(autoBs, "menu_toggle")->property("checked").toBool(), stored);
+        ASSERT_TRUE(phone.tap(autoBs));
+        EXPECT_EQ(main.useSensors, stored);
+        EXPECT_EQ(child(autoBs, "menu_toggle")->property("checked").toBool(), stored);
+    }
 }
 
 TEST(CallSection, NotificationsOnTurnThePopUpsOnAndOffLeavesThem)

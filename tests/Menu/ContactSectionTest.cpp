@@ -6,10 +6,15 @@
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/templates/NewLastCallsPopup.h"
+#include "platform/Log.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace testing_support;
 using namespace menu_touches;
@@ -68,12 +73,61 @@ TEST(ContactSection, ANewContactNeedsAFreeNameAndKeepsTheCallersNumber)
     EXPECT_EQ(book.find(QStringLiteral("Mara"))->number, drawn);
     EXPECT_FALSE(phone.scene().pictures().LoadContactPicture(QStringLiteral("Mara")).isNull());
 
-    // "M" is the letter header of Mara now: taken.
+    // "M" is the letter header of Mara now; "Q" would become one: both are taken.
     ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newContact"))));
-    typeInto(phone, "menu_inputField_newName", QStringLiteral("M"));
-    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
-    EXPECT_NE(phone.findText(QStringLiteral("Kontakt bereits vorhanden!")), nullptr);
-    EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 1);
+    for (const char* name : {"M", "Q"}) {
+        QQuickItem* field = child(phone.find(QStringLiteral("menu_inputField_newName")), "inputField");
+        field->setProperty("text", QString());
+        typeInto(phone, "menu_inputField_newName", QString::fromLatin1(name));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+        EXPECT_NE(phone.findText(QStringLiteral("Kontakt bereits vorhanden!")), nullptr) << name;
+        EXPECT_EQ(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")), nullptr) << name;
+        EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 1) << name;
+        phone.advance(4000);
+    }
+    EXPECT_EQ(book.find(QStringLiteral("Q")), nullptr);
+}
+
+// The contact stays in memory when the profile cannot be stored, so the rest is done as after a
+// good save: its picture is stored and logged, the list is built anew and the popup closes.
+TEST(ContactSection, ANewContactWhoseSaveFailsIsFinishedAndReported)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_contacts");
+    ContactBook& book = phone.scene().contactBook();
+    QStringList log;
+    QObject::connect(&phone.log(), &Log::logged,
+                     [&](LogType, const QString& text, const QString&) { log << text; });
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newContact"))));
+    typeInto(phone, "menu_inputField_newName", QStringLiteral("Mara"));
+    const QString file = phone.path(QStringLiteral("gallery/mara.png"));
+    QDir().mkpath(phone.path(QStringLiteral("gallery")));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    ASSERT_TRUE(image.save(file));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_picture"))));
+    phone.gallery().pick(file);
+    phone.advance(300);
+    {
+        // Room for the small picture, none for the profile.
+        FileSizeLimit full(QFileInfo(file).size() + 16);
+        phone.expectWarning(QStringLiteral("save"));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
+    }
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")), nullptr);
+    EXPECT_EQ(phone.findText(QStringLiteral("Kontatk erstellt!")), nullptr);
+    EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 0);
+    ASSERT_NE(book.find(QStringLiteral("Mara")), nullptr);
+    EXPECT_TRUE(phone.scene().pictures().KeyExists(QStringLiteral("Mara")));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("Image Saved with: Mara\nsprite: preview\nOrientation: "));
+    })) << log.join(QLatin1Char('|')).toStdString();
+    const ContactListModel& rows = *book.rows();
+    bool listed = false;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        listed |= rows.data(rows.index(i), ContactListModel::NameRole).toString() == QStringLiteral("Mara");
+    EXPECT_TRUE(listed);
 }
 
 TEST(ContactSection, FillsAndEmptiesThePhoneBookAfterAsking)
@@ -98,6 +152,23 @@ TEST(ContactSection, FillsAndEmptiesThePhoneBookAfterAsking)
     phone.advance(300);
     EXPECT_EQ(contactsIn(book), 0);
     EXPECT_NE(phone.findText(QStringLiteral("Telefonbuch gelöscht!")), nullptr);
+}
+
+TEST(ContactSection, FilledContactsThatCannotBeStoredAreKeptAndReported)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_contacts");
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newContacts"))));
+    {
+        FileSizeLimit full(16);
+        phone.expectWarning(QStringLiteral("save"));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("HINZUFÜGEN"))));
+    }
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")), nullptr);
+    EXPECT_EQ(phone.findText(QStringLiteral("2 Kontakte hinzugefügt!")), nullptr);
+    EXPECT_EQ(contactsIn(phone.scene().contactBook()), 2);
+    EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 0);
 }
 
 TEST(ContactSection, TheCallListPopupMakesTheChosenCalls)

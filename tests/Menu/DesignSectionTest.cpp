@@ -158,6 +158,12 @@ TEST(DesignSection, AFrameRateIsNotAppliedWhenTheSaveFails)
     EXPECT_EQ(phone.scenesMade(), 1);
     EXPECT_NE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")), nullptr);
     EXPECT_TRUE(phone.scene().main().MainMenuCanvas);
+    // Nor does the rate slip into the file with the next save that succeeds.
+    EXPECT_EQ(phone.scene().main().framerate, 60);
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    phone.restart();
+    EXPECT_EQ(phone.scene().main().framerate, 60);
+    EXPECT_EQ(phone.scene().screen().targetFrameRate(), 60);
 }
 
 TEST(DesignSection, TheStatusBarIsFittedToTheCameraOverTheMenusPlace)

@@ -1,13 +1,16 @@
 #include "tests/Menu/MenuTouches.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/MainMenu.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "platform/Preferences.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -75,6 +78,37 @@ TEST(ProfileSection, CreatesAProfileWithTheDataOrFromDefaults)
     phone.advance(300);
     ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
     EXPECT_NE(phone.findText(QStringLiteral("Bitte Profilnamen eingeben!")), nullptr);
+}
+
+// The kept contacts' rows show the copies in the new profile's folder, not the old files.
+TEST(ProfileSection, ANewProfileWithTheDataShowsItsOwnContactPictures)
+{
+    PhoneDriver phone;
+    ContactBook& book = phone.scene().contactBook();
+    const QString file = phone.path(QStringLiteral("anna.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::cyan);
+    ASSERT_TRUE(image.save(file));
+    ASSERT_TRUE(book.AddContact(QStringLiteral("Anna"), QStringLiteral("0171 1"), false));
+    ASSERT_TRUE(phone.scene().pictures().ReplaceProfilePicture(QStringLiteral("Anna"), file, 0));
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    openSection(phone, "main_btn_profiles");
+    createProfile(phone, QStringLiteral("Dreh"), true);
+    ASSERT_NE(phone.findText(QStringLiteral("Dreh Profil erstellt!")), nullptr);
+
+    const QString folder = phone.scene().store().profileFolder(QStringLiteral("Dreh"));
+    EXPECT_TRUE(
+        phone.scene().pictures().ProfilePicturePathList->value(QStringLiteral("Anna")).startsWith(folder));
+    const ContactListModel& rows = *book.rows();
+    int shown = 0;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        if (rows.data(rows.index(i), ContactListModel::NameRole).toString() != QStringLiteral("Anna"))
+            continue;
+        const auto picture = rows.data(rows.index(i), ContactListModel::PictureRole).value<ShownPicture>();
+        EXPECT_EQ(picture, phone.scene().pictures().LoadContactPicture(QStringLiteral("Anna")));
+        ++shown;
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST(ProfileSection, ANewProfileIsNotMadeWhenTheCurrentOneCannotBeSaved)

@@ -70,6 +70,9 @@ TEST(StatusSection, ARefreshShowsTheStoredValuesAndChangesNone)
     MAIN& main = phone.scene().main();
     main.inboxCallToggle = true;
     main.inboxCallValue = 7;
+    // A profile may hold a badge switched on at no count: it reads as stored.
+    main.inboxMessageToggle = true;
+    main.inboxMessageValue = 0;
     main.timeToggle = false;
     main.bigClockToggle = true;
     main.notify();
@@ -82,6 +85,9 @@ TEST(StatusSection, ARefreshShowsTheStoredValuesAndChangesNone)
     EXPECT_TRUE(main.bigClockToggle);
     EXPECT_NE(reach(phone, QStringLiteral("menu_slider_calls")), nullptr);
     EXPECT_NE(phone.findText(QStringLiteral("Verpasste Anrufe: 7")), nullptr);
+    EXPECT_EQ(main.inboxMessageValue, 0);
+    EXPECT_NE(reach(phone, QStringLiteral("menu_slider_msg")), nullptr);
+    EXPECT_NE(phone.findText(QStringLiteral("Neue Nachrichten: 0")), nullptr);
 }
 
 TEST(StatusSection, TheWheelsWriteTheTimeTheyRestOn)

@@ -123,12 +123,14 @@ ContactGenerator ContactBook::generator()
 }
 
 int ContactBook::FillContactList(int contactAmount, const QString& numberType, bool berlin, bool frankfurt,
-                                 bool hamburg, bool koeln, bool munich, bool profilepictures)
+                                 bool hamburg, bool koeln, bool munich, bool profilepictures, bool* saved)
 {
     const int made = generator().fill(*PhoneBook, usedGenericContactPictures(), contactAmount, numberType,
                                       {berlin, frankfurt, hamburg, koeln, munich}, profilepictures);
     // The file lacks the new headers until the next save.
-    save();
+    const bool stored = save();
+    if (saved)
+        *saved = stored;
     MakeContactBook();
     return made;
 }

@@ -62,8 +62,9 @@ public:
     bool ReplaceContact(const QString& name, const QString& newName, const QString& newNumber,
                         const QString& newPicturePath, bool silent, int orientation);
     void DeleteContactFromName(const QString& name, bool noReload, bool silent);
+    // Returns how many were made; `saved`, when given, tells whether the profile was stored.
     int FillContactList(int contactAmount, const QString& numberType, bool berlin, bool frankfurt,
-                        bool hamburg, bool koeln, bool munich, bool profilepictures);
+                        bool hamburg, bool koeln, bool munich, bool profilepictures, bool* saved = nullptr);
     void AddFavorite(const ContactPtr& contactCheck);
     // These do not save.
     void DeleteAll();
