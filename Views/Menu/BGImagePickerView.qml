@@ -17,6 +17,9 @@ PopupFrame {
         cellWidth: width / 2
         cellHeight: cellWidth * 1.5
         model: popup.picker.presets
+        // The wallpaper on show is in view when the popup opens.
+        Component.onCompleted: if (popup.picker.marked)
+            positionViewAtIndex(popup.picker.activeBGInt, GridView.Center)
         delegate: Item {
             id: tile
             required property int index

@@ -16,10 +16,16 @@ Item {
 
     anchors.fill: parent
 
+    // The device's keyboard pushes the card up, so that a field being typed in stays in view.
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property real keyboardHeight: inputMethod.keyboardRectangle.height
+
     Rectangle {
         id: card
         objectName: "popup"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(MenuStyle.gap, Math.min((parent.height - height) / 2,
+                                            parent.height - frame.keyboardHeight - height - MenuStyle.gap))
         width: MenuStyle.head.width
         height: head.height + frame.bodyHeight + buttons.height + MenuStyle.gap * 2
         radius: MenuStyle.radius * 1.5

@@ -97,12 +97,14 @@ TEST(DesignSection, APresetTileBecomesTheWallpaperOnYes)
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->marked());
     EXPECT_EQ(picker->activeBGInt(), background.imagevalue) << "the current preset is marked";
-    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("bgImagePickerPanel_3"))));
-    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("bgImagePickerPanel_1"))));
-    EXPECT_EQ(picker->activeBGInt(), 1);
+    // The tile on show is in view, and its neighbours with it; the last one touched counts.
+    const int current = background.imagevalue;
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("bgImagePickerPanel_%1").arg(current + 1))));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("bgImagePickerPanel_%1").arg(current - 1))));
+    EXPECT_EQ(picker->activeBGInt(), current - 1);
     ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("OK"))));
     phone.advance(300);
-    EXPECT_EQ(background.imagevalue, 1);
+    EXPECT_EQ(background.imagevalue, current - 1);
     EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 0);
 }
 
@@ -156,4 +158,19 @@ TEST(DesignSection, AFrameRateIsNotAppliedWhenTheSaveFails)
     EXPECT_EQ(phone.scenesMade(), 1);
     EXPECT_NE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")), nullptr);
     EXPECT_TRUE(phone.scene().main().MainMenuCanvas);
+}
+
+TEST(DesignSection, TheStatusBarIsFittedToTheCameraOverTheMenusPlace)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_design");
+    MAIN& main = phone.scene().main();
+    ASSERT_TRUE(touch(phone, "menu_button_camAdjust"));
+    EXPECT_FALSE(main.MainMenuCanvas);
+    EXPECT_TRUE(main.CameraAdjustmentCanvas);
+    EXPECT_TRUE(main.isWriting) << "the menu is not left";
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("CameraAdjustmentBtn"))));
+    phone.advance(300);
+    EXPECT_TRUE(main.MainMenuCanvas);
+    EXPECT_NE(phone.findText(QStringLiteral("Telefon Design")), nullptr);
 }

@@ -149,3 +149,18 @@ TEST(MenuFrame, AFailedSaveSaysSoAndLeavesAllTheSame)
     EXPECT_FALSE(main.MainMenuCanvas);
     EXPECT_EQ(main.statusString, QStringLiteral("Funkwerk")) << "the data in memory is kept";
 }
+
+TEST(MenuFrame, ItsViewsAreMadeWhenItIsFirstOpenedAndKept)
+{
+    PhoneDriver phone;
+    auto* loader = phone.scene().root()->findChild<QQuickItem*>(QStringLiteral("MainMenuCanvas"));
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->property("item").value<QObject*>(), nullptr) << "the start makes none of the menu";
+    openMenu(phone);
+    QObject* views = loader->property("item").value<QObject*>();
+    EXPECT_NE(views, nullptr);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
+    phone.advance(300);
+    EXPECT_EQ(loader->property("item").value<QObject*>(), views);
+    EXPECT_EQ(phone.find(QStringLiteral("mainPanel")), nullptr);
+}

@@ -11,6 +11,7 @@
 #include "tests/support/StandInGallery.h"
 #include "tests/support/WarningGuard.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -37,6 +38,7 @@ struct PhoneOptions {
     std::map<QString, QByteArray> files{}; // paths in the data folder, written before the start
     Proximity* proximity = nullptr;        // a stand-in sensor, owned by the test
     bool realMicrophone = false;           // the platform's microphone in place of the stand-in
+    QString dataDir{};                     // an existing data folder, kept, in place of a fresh one
 };
 
 class PhoneDriver {
@@ -55,8 +57,8 @@ public:
     // The scenes made so far: the first start and every restart or reload.
     int scenesMade() const { return m_scenesMade; }
     QQuickWindow& window();
-    QString dataDir() const { return m_dir.path(); }
-    QString path(const QString& inDataDir) const { return m_dir.filePath(inDataDir); }
+    QString dataDir() const { return m_options.dataDir.isEmpty() ? m_dir.path() : m_options.dataDir; }
+    QString path(const QString& inDataDir) const { return QDir(dataDir()).filePath(inDataDir); }
 
     // Moves the clock on; timers fire and animations run on the way.
     void advance(qint64 ms);

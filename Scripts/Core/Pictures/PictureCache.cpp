@@ -18,7 +18,9 @@ QString stampOf(const QString& path)
 
 PictureCache::PictureCache()
 {
-    m_workers.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    // Half the cores at most, and never more than four: a profile full of photos must not
+    // starve the thread that builds and draws the screens while they decode.
+    m_workers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
 }
 
 PictureCache::~PictureCache()

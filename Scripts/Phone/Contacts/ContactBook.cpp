@@ -108,12 +108,17 @@ void ContactBook::DeleteAll()
     logs::message(QStringLiteral("Deleted %1 contacts!").arg(count));
 }
 
-ContactGenerator ContactBook::generator() const
+// A built-in picture is registered by name alone: no file, and no turn.
+ContactGenerator ContactBook::generator()
 {
-    Pictures& pictures = m_p.pictures;
     return ContactGenerator(
-        {m_p.nameList, genericContactPictures(), [&pictures](const QString& name, const QString& key) {
-             return pictures.AddProfilePicture(name, key, 0);
+        {m_p.nameList, genericContactPictures(), [this](const QString& name, const QString& key) {
+             Pictures& pictures = m_p.pictures;
+             if (pictures.KeyExists(name))
+                 return false;
+             pictures.ProfilePicturePathList->set(name, key);
+             usedGenericContactPictures().append(key);
+             return true;
          }});
 }
 

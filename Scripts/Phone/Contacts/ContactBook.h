@@ -120,7 +120,7 @@ private:
     void movePictures(const QString& name, const QString& newName, const QString& newPicturePath,
                       int orientation);
     void moveBigPicture(const QString& name, const ContactPtr& renamed);
-    ContactGenerator generator() const;
+    ContactGenerator generator();
 
     Peers m_p;
     GameDataPtr m_data;

@@ -97,6 +97,10 @@ TEST_F(ContactsTest, RandomContactsAreNewNamesWithNumbersOfTheChosenTables)
     }
     EXPECT_EQ(seen.size(), 11);
     EXPECT_EQ(book.usedGenericContactPictures().size(), 10) << "a picture each, none twice";
+    const QString generated = book.PhoneBook->items[1]->name;
+    EXPECT_TRUE(pictures.GetPicturePath(generated)->startsWith(QLatin1String("generic-")));
+    EXPECT_FALSE(pictures.ProfilepictureOrientationList->contains(generated))
+        << "a built-in picture has no turn";
 
     // Numbers from the flagged cities only; without one, none.
     auto newNumbers = [&](int amount, bool koeln) {
@@ -113,6 +117,17 @@ TEST_F(ContactsTest, RandomContactsAreNewNamesWithNumbersOfTheChosenTables)
     for (const QString& number : koeln)
         EXPECT_TRUE(names.NumberListKoeln.contains(number)) << number.toStdString();
     EXPECT_EQ(newNumbers(2, false), (QStringList{QString(), QString()}));
+}
+
+TEST_F(ContactsTest, APictureInUseIsNotDrawnAgain)
+{
+    for (int i = 0; i < ContactBook::genericContactPictures(); ++i)
+        ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Vorher %1").arg(i),
+                                               QStringLiteral("generic-%1").arg(i), 0));
+    const QStringList used = book.usedGenericContactPictures();
+    EXPECT_EQ(book.FillContactList(3, QStringLiteral("Handy"), false, false, false, false, false, true), 3);
+    EXPECT_EQ(book.usedGenericContactPictures(), used);
+    EXPECT_EQ(pictures.ProfilePicturePathList->size(), used.size()) << "the new contacts have none";
 }
 
 TEST_F(ContactsTest, AFillStopsWhenNamesOrPicturesRunOut)
