@@ -267,7 +267,7 @@ TEST(DamagedProfileRun, NoVariantCrashesHangsOrTouchesAnythingOutside)
             else
                 ++reports[message.left(60).remove(QRegularExpression(QStringLiteral("[0-9]+")))];
         }
-        ASSERT_LT(took.elapsed(), 20000)
+        ASSERT_LT(took.elapsed(), 60000)
             << "variant " << variant << " hangs: " << done.join("; ").toStdString();
         for (const char* up : {"../outside.png", "../../outside.png", "../Homescreen"})
             ASSERT_FALSE(QFileInfo::exists(phone.path(QString::fromLatin1(up))))

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,6 +24,13 @@ namespace {
 const QByteArray sampleSwitches =
     R"({"setChat": true, "setPictureBundle": true, "setICPicture": true, "addContact": true,
         "setBGPicture": true})";
+
+// The file's bytes, or none while it is not there yet.
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QProcess* startProgram(const QString& dataDir)
 {
@@ -48,7 +56,7 @@ qint64 lastSaveOfAStart(const QString& dataDir)
     QByteArray last;
     qint64 lastChange = 0;
     while (clock.elapsed() < lastChange + 4000 && clock.elapsed() < 60000) {
-        const QByteArray now = samples::readFile(profile);
+        const QByteArray now = bytesOf(profile);
         if (now != last) {
             last = now;
             lastChange = clock.elapsed();
@@ -92,7 +100,7 @@ TEST(KillDuringSave, TheProfileIsAlwaysWhollyTheOldOrTheNewOne)
 
     int changedByAKill = 0;
     for (int kill = 1; kill <= kills; ++kill) {
-        const QByteArray before = samples::readFile(dataDir.filePath(QStringLiteral("Default/data.phone")));
+        const QByteArray before = bytesOf(dataDir.filePath(QStringLiteral("Default/data.phone")));
         const qint64 at = std::uniform_int_distribution<qint64>(0, window + 50)(random);
         std::unique_ptr<QProcess> process(startProgram(dataDir.path()));
         QElapsedTimer clock;
@@ -103,7 +111,7 @@ TEST(KillDuringSave, TheProfileIsAlwaysWhollyTheOldOrTheNewOne)
         ASSERT_TRUE(process->waitForFinished(10000));
         const QString fault = wholeProfile(dataDir.path());
         ASSERT_TRUE(fault.isEmpty()) << "kill " << kill << " after " << at << " ms: " << fault.toStdString();
-        if (samples::readFile(dataDir.filePath(QStringLiteral("Default/data.phone"))) != before)
+        if (bytesOf(dataDir.filePath(QStringLiteral("Default/data.phone"))) != before)
             ++changedByAKill;
     }
     const QStringList leftOver = QDir(dataDir.filePath(QStringLiteral("Default")))

@@ -7,6 +7,8 @@
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatWindow.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/PhoneElements.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/CameraApp.h"
 #include "Scripts/Shell/Recorder.h"
 
@@ -219,7 +221,11 @@ QStringList RandomRun::appScreensShown()
         shown << QStringLiteral("recorder options");
     if (scene.cameraApp().shown())
         shown << QStringLiteral("camera");
-    if (main.PhoneCanvas)
+    // A ringing or running call covers the app in use, as on any phone.
+    Telephone& telephone = scene.telephone();
+    const bool call =
+        main.phone_activeCall || telephone.activeCall_incoming() || telephone.elements()->endButton;
+    if (main.PhoneCanvas && !call)
         shown << QStringLiteral("phone");
     if (scene.contactBook().showContactBook())
         shown << QStringLiteral("contact book");

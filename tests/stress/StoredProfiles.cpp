@@ -71,7 +71,7 @@ QStringList missingPictures(const Files& files, const QString& dataDir, const QS
         QString relative;
         if (QDir::isAbsolutePath(s) && s.startsWith(dataDir + QLatin1Char('/')))
             relative = QDir(dataDir).relativeFilePath(s);
-        else if (legacy::isPictureName(s))
+        else if (legacy::isPictureName(s) || s.startsWith(QLatin1String("chat_")))
             relative = id + QLatin1Char('/') + s;
         if (!relative.isEmpty() && !files.contains(relative))
             missing << s;
