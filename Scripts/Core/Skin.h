@@ -15,7 +15,7 @@ struct Skin {
     Q_PROPERTY(QColor textSecondary MEMBER textSecondary CONSTANT)
     Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
     Q_PROPERTY(QColor accent MEMBER accent CONSTANT)
-    Q_PROPERTY(QColor onAccent MEMBER onAccent CONSTANT)
+    Q_PROPERTY(QColor accentInk MEMBER accentInk CONSTANT)
     Q_PROPERTY(QColor pressed MEMBER pressed CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
 public:
@@ -27,7 +27,7 @@ public:
     QColor textSecondary;
     QColor divider;
     QColor accent;
-    QColor onAccent;
+    QColor accentInk;
     QColor pressed;
 
     bool operator==(const Skin& other) const { return name == other.name; }

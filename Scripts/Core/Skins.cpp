@@ -15,11 +15,11 @@ QColor rgba(const char* hex, double alpha)
 }
 
 Skin make(QString name, const char* bg, const char* surface, const char* high, const char* text,
-          const char* secondary, const char* divider, const char* accent, const char* onAccent,
+          const char* secondary, const char* divider, const char* accent, const char* accentInk,
           QColor pressed)
 {
-    return {std::move(name), rgb(bg),      rgb(surface), rgb(high),     rgb(text),
-            rgb(secondary),  rgb(divider), rgb(accent),  rgb(onAccent), pressed};
+    return {std::move(name), rgb(bg),      rgb(surface), rgb(high),      rgb(text),
+            rgb(secondary),  rgb(divider), rgb(accent),  rgb(accentInk), pressed};
 }
 
 SkinSet blackSet()

@@ -52,7 +52,7 @@ Rectangle {
         y: bar.height - bar.foot - height
         glyph: "\ue163"
         fill: bar.skin.accent
-        ink: bar.skin.onAccent
+        ink: bar.skin.accentInk
         onActivated: bar.keyboard.send()
     }
 }
