@@ -204,6 +204,11 @@ Item {
         // The black screen is wholly black; any other brightness leaves the screen readable.
         opacity: root.main.blackscreenIsOn ? 1 : 0.7 * (1 - root.background.brightness)
         visible: opacity > 0
+        // The black screen takes every touch; a dimmed one lets them through to the views.
+        MouseArea {
+            anchors.fill: parent
+            enabled: root.main.blackscreenIsOn
+        }
     }
     // The empty battery is drawn at full strength whatever the brightness, as a phone shows it.
     Loader {

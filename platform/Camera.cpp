@@ -89,16 +89,24 @@ void Camera::stop()
     m_sink.reset();
     setPlaying(false);
     m_frame = {};
+    m_rotation = 0;
 }
 
 void Camera::takeFrame(const QVideoFrame& frame)
 {
-    showFrame(frame.toImage());
+    // The picture comes as the sensor sees it; the frame tells how it must be turned.
+    showFrame(frame.toImage(), int(frame.rotationAngle()));
 }
 
-void Camera::showFrame(const QImage& frame)
+void Camera::showFrame(const QImage& frame, int rotation)
 {
     m_frame = frame;
+    if (frame.isNull()) {
+        m_rotation = 0;
+    } else if (rotation != m_rotation) {
+        m_rotation = rotation;
+        emit rotationChanged();
+    }
     emit frameChanged();
 }
 

@@ -37,8 +37,9 @@ public:
     virtual void play();
     // Releases the device.
     virtual void stop();
-    // How far the picture must be turned to stand upright, in degrees.
-    virtual int rotation() const { return 0; }
+    // How far the newest picture must be turned clockwise to stand upright, in degrees, as the
+    // camera marks its frames; 0 until the first frame.
+    int rotation() const { return m_rotation; }
 
     bool playing() const { return m_playing; }
     const QImage& frame() const { return m_frame; }
@@ -46,9 +47,10 @@ public:
 signals:
     void frameChanged();
     void playingChanged();
+    void rotationChanged();
 
 protected:
-    void showFrame(const QImage& frame);
+    void showFrame(const QImage& frame, int rotation = 0);
     void setPlaying(bool playing);
 
 private:
@@ -59,5 +61,6 @@ private:
     std::unique_ptr<QCamera> m_camera;
     std::unique_ptr<QVideoSink> m_sink;
     QImage m_frame;
+    int m_rotation = 0;
     bool m_playing = false;
 };

@@ -8,6 +8,11 @@
 CameraApp::CameraApp(Peers peers, QObject* parent) : QObject(parent), m_peers(peers)
 {
     connect(&m_peers.camera, &Camera::playingChanged, this, &CameraApp::changed);
+    // The turn is known with the frames; a camera whose frames come turned is logged again.
+    connect(&m_peers.camera, &Camera::rotationChanged, this, [this] {
+        if (!m_deviceName.isEmpty())
+            logUsedCamera();
+    });
 }
 
 CameraApp::~CameraApp()
@@ -90,7 +95,12 @@ void CameraApp::getCameras(const QList<CameraDevice>& devices)
         return;
     }
     m_deviceName = devices[index].name;
+    logUsedCamera();
+    emit changed();
+}
+
+void CameraApp::logUsedCamera()
+{
     logs::message(QStringLiteral("Using Camera: ") + m_deviceName + QStringLiteral(" / Rotation: ") +
                   QString::number(m_peers.camera.rotation()));
-    emit changed();
 }

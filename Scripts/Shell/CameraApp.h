@@ -53,6 +53,7 @@ signals:
     void changed();
 
 private:
+    void logUsedCamera();
     Peers m_peers;
     QString m_deviceName;
     int m_showing = 0;

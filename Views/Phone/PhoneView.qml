@@ -18,6 +18,10 @@ Item {
         anchors.fill: parent
         elements: phone.shown
     }
+    // Swallows touches between the phone's own controls, so nothing under it takes one.
+    MouseArea {
+        anchors.fill: parent
+    }
 
     Column {
         width: phone.sizes.screenWidth

@@ -7,6 +7,10 @@ Rectangle {
     objectName: "DBCanvas"
     color: Theme.mainBlack
 
+    // Swallows touches: a flat phone answers none.
+    MouseArea {
+        anchors.fill: parent
+    }
     Column {
         objectName: "DBPanel"
         anchors.centerIn: parent

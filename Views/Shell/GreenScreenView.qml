@@ -9,6 +9,10 @@ Rectangle {
     readonly property int s: Metrics.w(8)
     color: greenScreen.color
 
+    // Swallows touches, so nothing under the key colour takes one.
+    MouseArea {
+        anchors.fill: parent
+    }
     Repeater {
         // Made anew at every showing: always exactly four.
         model: screen.greenScreen.showings > 0 ? 4 : 0

@@ -2,6 +2,7 @@ import QtQuick
 import Kestrune
 
 // One row of the options' time buttons: hours, minutes and seconds, adding or taking away one.
+// An equal space stands before each button, so the last one ends at the row's right edge.
 Row {
     id: buttons
     required property Recorder recorder
@@ -9,7 +10,7 @@ Row {
     readonly property int buttonWidth: Metrics.w(4)
 
     width: parent.width
-    spacing: (width - 3 * buttonWidth) / 4
+    spacing: (width - 3 * buttonWidth) / 3
     leftPadding: spacing
     Repeater {
         model: [["hour", "Stunde"], ["minute", "Minute"], ["second", "Sekunde"]]

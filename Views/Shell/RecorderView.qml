@@ -70,17 +70,10 @@ Item {
         RecorderButton {
             objectName: "RecordTextButton"
             anchors.centerIn: parent
-            width: implicitCaption.implicitWidth + 2 * Metrics.w(30)
+            margin: Metrics.w(30)
+            width: captionWidth + 2 * margin
             text: screen.recorder.isRecording ? "Stop Recording" : "Start Recording"
             onClicked: screen.recorder.toggleRecording()
-            // The pill is as wide as its longer caption, so that it keeps its width.
-            PhoneText {
-                id: implicitCaption
-                visible: false
-                text: "Start Recording"
-                font.pixelSize: Metrics.w(15)
-                font.weight: Font.Medium
-            }
         }
     }
 }

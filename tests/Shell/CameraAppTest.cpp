@@ -97,6 +97,41 @@ TEST(CameraApp, OpensAfterShowingShowsThePictureAndReleasesTheCameraOnTheWayBack
     EXPECT_TRUE(camera.playing());
 }
 
+TEST(CameraApp, TheFramesTurnTurnsThePreviewAndIsLogged)
+{
+    struct Case {
+        int rotation;
+        bool skyAtRight;
+    };
+    for (const Case c : {Case{90, true}, Case{270, false}}) {
+        PhoneDriver phone;
+        phone.camera().listed = {{QStringLiteral("Hauptkamera"), false}};
+        showCameraIcon(phone);
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABCamera"))));
+        phone.advance(100);
+        const QStringList lines = logged(phone, [&] {
+            phone.camera().deliverFrame(0, c.rotation);
+            phone.camera().deliverFrame(1, c.rotation);
+            phone.advance(50);
+        });
+        EXPECT_EQ(lines, QStringList{"Using Camera: Hauptkamera / Rotation: " + QString::number(c.rotation)});
+        EXPECT_EQ(phone.camera().rotation(), c.rotation);
+
+        // The sky, the top of the sensor's picture, stands at the side the turn takes it to.
+        QQuickItem* display = phone.find(QStringLiteral("cameraDisplay"));
+        ASSERT_TRUE(display);
+        const QImage shot = phone.grab();
+        const auto at = [&](qreal fx) {
+            return shot.pixelColor(
+                display->mapToScene(QPointF(display->width() * fx, display->height() / 2)).toPoint());
+        };
+        const QColor right = at(0.9), left = at(0.1);
+        const QColor sky = c.skyAtRight ? right : left, meadow = c.skyAtRight ? left : right;
+        EXPECT_GT(sky.blue(), 200) << c.rotation << " " << sky.name().toStdString();
+        EXPECT_GT(meadow.green(), meadow.blue()) << c.rotation << " " << meadow.name().toStdString();
+    }
+}
+
 TEST(CameraApp, WithoutACameraTheScreenStillLooksLikeACameraApp)
 {
     PhoneDriver phone;

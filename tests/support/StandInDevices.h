@@ -101,8 +101,9 @@ public:
         setPlaying(false);
         showFrame({});
     }
-    // One picture from the open camera: a sky over a meadow, with a sun whose place moves.
-    void deliverFrame(int step = 0)
+    // One picture from the open camera: a sky over a meadow, with a sun whose place moves; the
+    // frame is marked as needing that clockwise turn to stand upright.
+    void deliverFrame(int step = 0, int rotation = 0)
     {
         if (!playing())
             return;
@@ -118,7 +119,7 @@ public:
                     c = QColor(255, 236, 160);
                 frame.setPixel(x, y, c.rgb());
             }
-        showFrame(frame);
+        showFrame(frame, rotation);
     }
 
 private:
