@@ -195,14 +195,14 @@ Item {
         overWallpaper: root.background.wallpaperVisible
     }
 
-    // The screen's brightness, drawn as a dimming layer; the brightness panel stays above it, so
-    // that it can be read at the lowest setting.
+    // The screen's brightness, drawn as a dimming layer where the device cannot darken its own
+    // screen; the brightness panel stays above it, so that it can be read at the lowest setting.
     Rectangle {
         objectName: "Dimmer"
         anchors.fill: parent
         color: Theme.mainBlack
         // The black screen is wholly black; any other brightness leaves the screen readable.
-        opacity: root.main.blackscreenIsOn ? 1 : 0.7 * (1 - root.background.brightness)
+        opacity: root.main.blackscreenIsOn ? 1 : root.background.deviceDims ? 0 : 0.7 * (1 - root.background.brightness)
         visible: opacity > 0
         // The black screen takes every touch; a dimmed one lets them through to the views.
         MouseArea {

@@ -23,7 +23,8 @@ void Screen::setTargetFrameRate(int framesPerSecond)
 void Screen::setBrightness(double value)
 {
     m_brightness = std::clamp(value, 0.0, 1.0);
-    device::setWindowBrightness(m_brightness);
+    m_dimsItself = m_setWindowBrightness ? m_setWindowBrightness(m_brightness)
+                                         : device::setWindowBrightness(m_brightness);
 }
 
 double Screen::refreshRate() const

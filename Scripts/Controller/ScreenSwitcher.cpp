@@ -189,11 +189,10 @@ void ScreenSwitcher::phone(bool show)
     m_p.main.set(&PhoneState::PhoneCanvas, show);
     m_p.sTBar.showStatusbar(show);
     m_p.backgroundHandler.ChangeBG(Home);
-    if (m_telephone) {
-        m_telephone->showPhone();
+    const bool dialPad = !m_telephone || m_telephone->showPhone();
+    if (m_telephone && dialPad)
         m_telephone->changeColor(QStringLiteral("default"));
-    }
-    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
+    m_p.self.ShowMenu(QStringLiteral("NavigationBar"), dialPad);
 }
 
 // Hidden, the call goes on unseen.

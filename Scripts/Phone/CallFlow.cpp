@@ -144,6 +144,7 @@ void CallFlow::StartCall(const QString& callNumber, const QString& callName, con
     } else {
         loadCirclePicture(shown);
     }
+    m_solidCall = e.backgroundLook == PhoneElements::Look::Solid;
     emit e.changed();
     ConnectCall(m_p.main.outgoingAnswerWait);
 }
@@ -190,7 +191,8 @@ void CallFlow::ConnectCall(double seconds)
     }
     logs::message(QStringLiteral("Call: Waiting for Connection Input..."));
     m_connectKey = connect(&m_p.keyboard, &Keyboard::pressed, this, [this](int key) {
-        if (key != Qt::Key_V)
+        // Like every operator key, off while the menu, the viewer or an edit is open.
+        if (key != Qt::Key_V || m_p.main.isWriting)
             return;
         disconnect(m_connectKey);
         connectStep();

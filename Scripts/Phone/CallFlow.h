@@ -105,6 +105,9 @@ private:
     CallAction m_callAction = CallAction::Dial;
     EndAction m_endAction = EndAction::DialPadEnd;
     ContactPtr m_answered;
+    // The ringing call fills the screen with its caller's picture over the solid background;
+    // it keeps that look when it shows again.
+    bool m_solidCall = false;
     bool m_incoming = false;
     bool m_sensorsActive = false;
     std::unique_ptr<Timer> m_connectWait;

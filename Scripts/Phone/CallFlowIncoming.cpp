@@ -52,6 +52,7 @@ void CallFlow::incomingPicture()
     } else {
         e.profilePictureVisible = false;
     }
+    m_solidCall = e.backgroundLook == PhoneElements::Look::Solid;
     emit e.changed();
 }
 
@@ -121,12 +122,15 @@ void CallFlow::showActiveCall()
 // call back, not the dial pad under it; the rings start again, the actions stay.
 bool CallFlow::reshowRingingCall()
 {
+    PhoneElements& e = m_parts.elements;
     if (m_incoming) {
+        e.backgroundLook = m_solidCall ? PhoneElements::Look::Solid : PhoneElements::Look::Normal;
         incomingLayout();
         m_parts.rings.StartCallBtnAnimations();
         return true;
     }
     if (m_p.main.phone_activeCall && !m_sensorsActive && outgoing()) {
+        e.backgroundLook = m_solidCall ? PhoneElements::Look::Solid : PhoneElements::Look::Normal;
         outgoingLayout();
         return true;
     }

@@ -85,10 +85,10 @@ void Telephone::setHeadPanelActive(bool state)
     m_elements->headerItems = state;
 }
 
-void Telephone::showPhone()
+bool Telephone::showPhone()
 {
     if (m_flow.reshowRingingCall())
-        return;
+        return false;
     PhoneElements& e = *m_elements;
     setHeadPanelActive(true);
     e.backgroundLook = PhoneElements::Look::Normal;
@@ -100,6 +100,7 @@ void Telephone::showPhone()
     m_flow.bindDialPad();
     SetMenuBtns(1);
     checkNumber();
+    return true;
 }
 
 void Telephone::showLastCalls()

@@ -45,7 +45,9 @@ public:
     void StartVibration();
     void EndVibration();
 
-    void showPhone();
+    // The dial pad, or the call that still rings shown again over it: false then, and the call
+    // keeps its look and the hidden navigation bar.
+    bool showPhone();
     void showLastCalls();
     void showContacts();
     void SetMenuBtns(int actMenu);

@@ -243,6 +243,11 @@ double BackgroundHandler::brightness() const
     return m_peers.screen.brightness();
 }
 
+bool BackgroundHandler::deviceDims() const
+{
+    return m_peers.screen.dimsItself();
+}
+
 void BackgroundHandler::LoadData(const GameDataPtr& data)
 {
     const BackgroundFields& bg = data->background;

@@ -32,6 +32,7 @@ class BackgroundHandler : public QObject, public IDataPersistance {
     Q_PROPERTY(bool blurred READ blurred NOTIFY changed)
     Q_PROPERTY(QColor plainColor READ plainColor NOTIFY changed)
     Q_PROPERTY(double brightness READ brightness NOTIFY changed)
+    Q_PROPERTY(bool deviceDims READ deviceDims NOTIFY changed)
 public:
     struct Peers {
         PhoneState& main;
@@ -59,6 +60,8 @@ public:
 
     void setBrightness(double value);
     double brightness() const;
+    // The device darkens its own screen, so the views must not be dimmed as well.
+    bool deviceDims() const;
     double startBrightness = 1.0;
 
     void LoadData(const GameDataPtr& data) override;

@@ -11,10 +11,9 @@ namespace {
 
 QJniObject vibrator()
 {
-    QJniObject service =
-        jni::activity().callObjectMethod("getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;",
-                                         QJniObject::fromString(QStringLiteral("vibrator")).object());
-    return jni::failed("finding the vibration motor") ? QJniObject() : service;
+    const QJniObject name = QJniObject::fromString(QStringLiteral("vibrator"));
+    return jni::callObject("finding the vibration motor", jni::activity(), "getSystemService",
+                           "(Ljava/lang/String;)Ljava/lang/Object;", name.object());
 }
 
 constexpr jint permissionGranted = 0;
@@ -29,20 +28,18 @@ QString model()
     const QString maker =
         QJniObject::getStaticObjectField<jstring>("android/os/Build", "MANUFACTURER").toString();
     const QString name = QJniObject::getStaticObjectField<jstring>("android/os/Build", "MODEL").toString();
-    if (jni::failed("reading the model"))
-        return {};
     return name.startsWith(maker, Qt::CaseInsensitive) ? name : maker + QLatin1Char(' ') + name;
 }
 
 QString dataFolder()
 {
     // The program's folder on the shared storage: Android/data/<package>/files.
-    QJniObject folder = jni::activity().callObjectMethod(
-        "getExternalFilesDir", "(Ljava/lang/String;)Ljava/io/File;", static_cast<jobject>(nullptr));
-    if (jni::failed("finding the data folder") || !folder.isValid())
-        return {};
-    const QString path = folder.callObjectMethod("getAbsolutePath", "()Ljava/lang/String;").toString();
-    return jni::failed("reading the data folder's path") ? QString() : path;
+    const QJniObject folder =
+        jni::callObject("finding the data folder", jni::activity(), "getExternalFilesDir",
+                        "(Ljava/lang/String;)Ljava/io/File;", static_cast<jobject>(nullptr));
+    return jni::callObject("reading the data folder's path", folder, "getAbsolutePath",
+                           "()Ljava/lang/String;")
+        .toString();
 }
 
 void vibrate(const std::vector<qint64>& pattern, int repeatFrom)
@@ -55,11 +52,12 @@ void vibrate(const std::vector<qint64>& pattern, int repeatFrom)
     std::vector<jlong> values(pattern.begin(), pattern.end());
     env->SetLongArrayRegion(timings, 0, jsize(values.size()), values.data());
     const jint repeat = repeatFrom >= 0 && repeatFrom < int(pattern.size()) ? repeatFrom : -1;
-    QJniObject effect = QJniObject::callStaticObjectMethod(
-        "android/os/VibrationEffect", "createWaveform", "([JI)Landroid/os/VibrationEffect;", timings, repeat);
-    if (!jni::failed("making the vibration pattern"))
-        motor.callMethod<void>("vibrate", "(Landroid/os/VibrationEffect;)V", effect.object());
-    jni::failed("starting the vibration");
+    const QJniObject effect =
+        jni::callStaticObject("making the vibration pattern", "android/os/VibrationEffect", "createWaveform",
+                              "([JI)Landroid/os/VibrationEffect;", timings, repeat);
+    if (effect.isValid())
+        jni::callVoid("starting the vibration", motor, "vibrate", "(Landroid/os/VibrationEffect;)V",
+                      effect.object());
     env->DeleteLocalRef(timings);
 }
 
@@ -68,8 +66,7 @@ void cancelVibration()
     QJniObject motor = vibrator();
     if (!motor.isValid())
         return;
-    motor.callMethod<void>("cancel", "()V");
-    jni::failed("cancelling the vibration");
+    jni::callVoid("cancelling the vibration", motor, "cancel", "()V");
 }
 
 void requestPermission(const char* permission)
@@ -81,15 +78,15 @@ void requestPermission(const char* permission)
     jni::onUiThread([name] {
         QJniObject activity = jni::activity();
         const QJniObject text = QJniObject::fromString(name);
-        const jint state =
-            activity.callMethod<jint>("checkSelfPermission", "(Ljava/lang/String;)I", text.object());
-        if (jni::failed("checking a permission") || state == permissionGranted)
+        const jint state = jni::callInt("checking a permission", activity, "checkSelfPermission",
+                                        "(Ljava/lang/String;)I", text.object());
+        if (state == permissionGranted)
             return;
         QJniEnvironment env;
         jclass stringClass = env.findClass("java/lang/String");
         jobjectArray names = env->NewObjectArray(1, stringClass, text.object());
-        activity.callMethod<void>("requestPermissions", "([Ljava/lang/String;I)V", names, permissionRequest);
-        if (!jni::failed("asking for a permission"))
+        if (jni::callVoid("asking for a permission", activity, "requestPermissions",
+                          "([Ljava/lang/String;I)V", names, permissionRequest))
             logs::message(QStringLiteral("Permission requested: ") + name);
         env->DeleteLocalRef(names);
     });

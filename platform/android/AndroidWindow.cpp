@@ -25,31 +25,31 @@ void hideSystemBars()
     if (!window.isValid())
         return;
     const int sdk = jni::sdkVersion();
-    QJniObject attributes =
-        window.callObjectMethod("getAttributes", "()Landroid/view/WindowManager$LayoutParams;");
-    if (!jni::failed("reading the window's attributes") && sdk >= 28) {
+    QJniObject attributes = jni::callObject("reading the window's attributes", window, "getAttributes",
+                                            "()Landroid/view/WindowManager$LayoutParams;");
+    if (attributes.isValid() && sdk >= 28) {
         attributes.setField<jint>("layoutInDisplayCutoutMode", sdk >= 30 ? cutoutAlways : cutoutShortEdges);
-        window.callMethod<void>("setAttributes", "(Landroid/view/WindowManager$LayoutParams;)V",
-                                attributes.object());
-        jni::failed("reaching into the cut-out");
+        jni::callVoid("reaching into the cut-out", window, "setAttributes",
+                      "(Landroid/view/WindowManager$LayoutParams;)V", attributes.object());
     }
     if (sdk >= 30) {
-        window.callMethod<void>("setDecorFitsSystemWindows", "(Z)V", jboolean(false));
-        QJniObject controller =
-            window.callObjectMethod("getInsetsController", "()Landroid/view/WindowInsetsController;");
-        if (!jni::failed("getting the bars' controller") && controller.isValid()) {
-            const jint bars =
-                QJniObject::callStaticMethod<jint>("android/view/WindowInsets$Type", "systemBars", "()I");
-            controller.callMethod<void>("hide", "(I)V", bars);
-            controller.callMethod<void>("setSystemBarsBehavior", "(I)V", showBarsBySwipe);
-            jni::failed("hiding the system bars");
+        jni::callVoid("letting the window under the bars", window, "setDecorFitsSystemWindows", "(Z)V",
+                      jboolean(false));
+        const QJniObject controller =
+            jni::callObject("getting the bars' controller", window, "getInsetsController",
+                            "()Landroid/view/WindowInsetsController;");
+        if (controller.isValid()) {
+            const jint bars = jni::callStaticInt("naming the system bars", "android/view/WindowInsets$Type",
+                                                 "systemBars", "()I");
+            jni::callVoid("hiding the system bars", controller, "hide", "(I)V", bars);
+            jni::callVoid("letting a swipe show the bars", controller, "setSystemBarsBehavior", "(I)V",
+                          showBarsBySwipe);
         }
         return;
     }
-    QJniObject decor = window.callObjectMethod("getDecorView", "()Landroid/view/View;");
-    if (!jni::failed("getting the window's view"))
-        decor.callMethod<void>("setSystemUiVisibility", "(I)V", immersiveSticky);
-    jni::failed("hiding the system bars");
+    const QJniObject decor =
+        jni::callObject("getting the window's view", window, "getDecorView", "()Landroid/view/View;");
+    jni::callVoid("hiding the system bars", decor, "setSystemUiVisibility", "(I)V", immersiveSticky);
 }
 
 // Changes the window's attributes with `change` on the interface thread.
@@ -57,16 +57,13 @@ void changeAttributes(const char* what, std::function<void(QJniObject&)> change)
 {
     jni::onUiThread([what, change = std::move(change)] {
         QJniObject window = jni::window();
-        if (!window.isValid())
-            return;
         QJniObject attributes =
-            window.callObjectMethod("getAttributes", "()Landroid/view/WindowManager$LayoutParams;");
-        if (jni::failed(what))
+            jni::callObject(what, window, "getAttributes", "()Landroid/view/WindowManager$LayoutParams;");
+        if (!attributes.isValid())
             return;
         change(attributes);
-        window.callMethod<void>("setAttributes", "(Landroid/view/WindowManager$LayoutParams;)V",
-                                attributes.object());
-        jni::failed(what);
+        jni::callVoid(what, window, "setAttributes", "(Landroid/view/WindowManager$LayoutParams;)V",
+                      attributes.object());
     });
 }
 
@@ -110,11 +107,8 @@ void takeOverScreen(QWindow& window)
 void keepScreenOn(bool on)
 {
     jni::onUiThread([on] {
-        QJniObject window = jni::window();
-        if (!window.isValid())
-            return;
-        window.callMethod<void>(on ? "addFlags" : "clearFlags", "(I)V", keepScreenOnFlag);
-        jni::failed("keeping the screen on");
+        jni::callVoid("keeping the screen on", jni::window(), on ? "addFlags" : "clearFlags", "(I)V",
+                      keepScreenOnFlag);
     });
 }
 

@@ -5,7 +5,38 @@
 #include <QCoreApplication>
 #include <QJniEnvironment>
 
+#include <cstdarg>
+
 namespace jni {
+
+namespace {
+
+// The method, or null with the lookup's exception logged.
+jmethodID method(QJniEnvironment& env, const char* what, const QJniObject& object, const char* name,
+                 const char* signature)
+{
+    if (!object.isValid())
+        return nullptr;
+    jclass type = env->GetObjectClass(object.object());
+    const jmethodID id = env->GetMethodID(type, name, signature);
+    env->DeleteLocalRef(type);
+    if (failed(what))
+        return nullptr;
+    return id;
+}
+
+jmethodID staticMethod(QJniEnvironment& env, const char* what, jclass type, const char* name,
+                       const char* signature)
+{
+    if (!type) {
+        logs::exception(QStringLiteral("Android failed %1: no class").arg(QLatin1String(what)));
+        return nullptr;
+    }
+    const jmethodID id = env->GetStaticMethodID(type, name, signature);
+    return failed(what) ? nullptr : id;
+}
+
+} // namespace
 
 QJniObject activity()
 {
@@ -14,9 +45,7 @@ QJniObject activity()
 
 QJniObject window()
 {
-    QJniObject window = activity().callObjectMethod("getWindow", "()Landroid/view/Window;");
-    failed("getting the window");
-    return window;
+    return callObject("getting the window", activity(), "getWindow", "()Landroid/view/Window;");
 }
 
 int sdkVersion()
@@ -42,6 +71,79 @@ bool failed(const char* what)
     env->DeleteLocalRef(thrown);
     logs::exception(QStringLiteral("Android failed %1: %2").arg(QLatin1String(what), text));
     return true;
+}
+
+bool callVoid(const char* what, const QJniObject& object, const char* name, const char* signature, ...)
+{
+    QJniEnvironment env;
+    const jmethodID id = method(env, what, object, name, signature);
+    if (!id)
+        return false;
+    va_list args;
+    va_start(args, signature);
+    env->CallVoidMethodV(object.object(), id, args);
+    va_end(args);
+    return !failed(what);
+}
+
+QJniObject callObject(const char* what, const QJniObject& object, const char* name, const char* signature,
+                      ...)
+{
+    QJniEnvironment env;
+    const jmethodID id = method(env, what, object, name, signature);
+    if (!id)
+        return {};
+    va_list args;
+    va_start(args, signature);
+    const jobject result = env->CallObjectMethodV(object.object(), id, args);
+    va_end(args);
+    if (failed(what))
+        return {};
+    return QJniObject::fromLocalRef(result);
+}
+
+jint callInt(const char* what, const QJniObject& object, const char* name, const char* signature, ...)
+{
+    QJniEnvironment env;
+    const jmethodID id = method(env, what, object, name, signature);
+    if (!id)
+        return 0;
+    va_list args;
+    va_start(args, signature);
+    const jint result = env->CallIntMethodV(object.object(), id, args);
+    va_end(args);
+    return failed(what) ? 0 : result;
+}
+
+QJniObject callStaticObject(const char* what, const char* className, const char* name, const char* signature,
+                            ...)
+{
+    QJniEnvironment env;
+    const jclass type = env.findClass(className);
+    const jmethodID id = staticMethod(env, what, type, name, signature);
+    if (!id)
+        return {};
+    va_list args;
+    va_start(args, signature);
+    const jobject result = env->CallStaticObjectMethodV(type, id, args);
+    va_end(args);
+    if (failed(what))
+        return {};
+    return QJniObject::fromLocalRef(result);
+}
+
+jint callStaticInt(const char* what, const char* className, const char* name, const char* signature, ...)
+{
+    QJniEnvironment env;
+    const jclass type = env.findClass(className);
+    const jmethodID id = staticMethod(env, what, type, name, signature);
+    if (!id)
+        return 0;
+    va_list args;
+    va_start(args, signature);
+    const jint result = env->CallStaticIntMethodV(type, id, args);
+    va_end(args);
+    return failed(what) ? 0 : result;
 }
 
 } // namespace jni

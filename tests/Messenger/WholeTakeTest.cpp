@@ -75,6 +75,7 @@ TEST(WholeTake, PlaysAndPutsEverythingBack)
     for (int i = 0; i < 12; ++i)
         phone.tap(phone.find(QStringLiteral("Letter1_%1").arg(i % 5)));
     phone.tap(phone.find(QStringLiteral("sendBtn")));
+    phone.visibleTexts(); // lays the sent row out, so that its slide-in starts before the clock moves
     phone.advance(300);
     EXPECT_TRUE(phone.findText(emoji::toDisplay(reply))) << "the prepared reply, emoji and all";
 

@@ -9,6 +9,7 @@
 #include "Scripts/DataPersistance/SerializeableTypes/SerializableLists.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Phone/CallRings.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/PhoneElements.h"
 #include "Scripts/Phone/Telephone.h"
@@ -180,18 +181,29 @@ TEST(IncomingCall, ACallerWithoutNameOrNumberIsUnknownFromThenOn)
 
 TEST(IncomingCall, ARingingCallComesBackFromUnderTheBlackScreenAndTheAlarm)
 {
-    for (Qt::Key cover : {Qt::Key_B, Qt::Key_A}) {
-        SCOPED_TRACE(cover == Qt::Key_B ? "black screen" : "alarm");
-        PhoneDriver phone;
-        ring(phone);
-        phone.tapKey(cover);
-        phone.tapKey(cover);
-        EXPECT_EQ(stateLine(phone), QStringLiteral("Eingehender Anruf"));
-        EXPECT_TRUE(phone.scene().telephone().rings()->playing());
-        EXPECT_FALSE(phone.scene().vibration().cancelled()) << "it rings on";
-        phone.tap(phone.find(QStringLiteral("Call_Start")));
-        EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
-    }
+    // The round picture over the tinted wallpaper, or the full-screen one over the solid colour.
+    for (int mode : {0, 1})
+        for (Qt::Key cover : {Qt::Key_B, Qt::Key_A}) {
+            SCOPED_TRACE(cover == Qt::Key_B ? "black screen" : "alarm");
+            SCOPED_TRACE(mode);
+            PhoneDriver phone;
+            ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(
+                QStringLiteral(":/images/samples/ic.svg"), QStringLiteral("UP")));
+            phone.scene().main().set(&MainFields::icPictureMode, mode);
+            ring(phone);
+            const PhoneElements& shown = *phone.scene().telephone().elements();
+            const PhoneElements::Look look = shown.backgroundLook;
+            EXPECT_EQ(look, mode == 0 ? PhoneElements::Look::Normal : PhoneElements::Look::Solid);
+            phone.tapKey(cover);
+            phone.tapKey(cover);
+            EXPECT_EQ(stateLine(phone), QStringLiteral("Eingehender Anruf"));
+            EXPECT_TRUE(phone.scene().telephone().rings()->playing());
+            EXPECT_FALSE(phone.scene().vibration().cancelled()) << "it rings on";
+            EXPECT_FALSE(phone.scene().navigation().showNavigationBar());
+            EXPECT_EQ(shown.backgroundLook, look);
+            phone.tap(phone.find(QStringLiteral("Call_Start")));
+            EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+        }
 }
 
 TEST(IncomingCall, AnOutgoingCallComesBackFromUnderTheAlarmAndConnects)
@@ -204,8 +216,35 @@ TEST(IncomingCall, AnOutgoingCallComesBackFromUnderTheAlarmAndConnects)
     phone.tapKey(Qt::Key_A);
     EXPECT_EQ(stateLine(phone), QStringLiteral("Ausgehender Anruf"));
     EXPECT_EQ(numberLine(phone), QStringLiteral("0301"));
+    EXPECT_FALSE(phone.scene().navigation().showNavigationBar());
     phone.advance(2100);
     EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+}
+
+TEST(IncomingCall, ACallToAFullScreenContactKeepsItsLookUnderTheBlackScreen)
+{
+    PhoneDriver phone;
+    ContactBook& book = phone.scene().contactBook();
+    book.AddContact(QStringLiteral("Anna"), QStringLiteral("0171 3920011"), false);
+    ASSERT_TRUE(phone.scene().pictures().AddBigImageToContact(
+        *book.find(QStringLiteral("Anna")), QStringLiteral(":/images/samples/ic.svg"), QStringLiteral("UP")));
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    phone.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
+    openDialPad(phone);
+    phone.tap(phone.find(QStringLiteral("button_Contacts")));
+    phone.advance(300);
+    QQuickItem* anna = phone.find(QStringLiteral("Contact_1"));
+    ASSERT_TRUE(anna);
+    phone.tap(anna->findChild<QQuickItem*>(QStringLiteral("CallButton")));
+    const PhoneElements& shown = *phone.scene().telephone().elements();
+    ASSERT_EQ(shown.backgroundLook, PhoneElements::Look::Solid);
+    phone.tapKey(Qt::Key_B);
+    phone.tapKey(Qt::Key_B);
+    EXPECT_EQ(stateLine(phone), QStringLiteral("Ausgehender Anruf"));
+    EXPECT_EQ(shown.backgroundLook, PhoneElements::Look::Solid);
+    EXPECT_FALSE(shown.backgroundPicture.isNull());
+    EXPECT_FALSE(phone.scene().navigation().showNavigationBar());
 }
 
 TEST(IncomingCall, TheCallersPictureIsRoundOrFillsTheScreen)

@@ -6,6 +6,7 @@
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/DataPersistance/SerializeableTypes/SerializableLists.h"
+#include "Scripts/Menu/MainMenu.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/PhoneElements.h"
@@ -116,6 +117,27 @@ TEST(OutgoingCall, AWaitOfTenSecondsIsTimedAndALongerOneWaitsForV)
         phone.tapKey(Qt::Key_V);
         EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
     }
+}
+
+TEST(OutgoingCall, TheVKeyIsOffWhileTheMenuIsOpen)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
+    openDialPad(phone);
+    type(phone, QStringLiteral("112"));
+    phone.tap(phone.find(QStringLiteral("Call_Start")));
+    // The call goes on unseen while the operator works in the menu.
+    phone.tapKey(Qt::Key_Q);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABSettings"))));
+    phone.advance(300);
+    ASSERT_TRUE(phone.scene().main().isWriting);
+    phone.tapKey(Qt::Key_V);
+    EXPECT_FALSE(phone.scene().telephone().sensorsActive());
+    EXPECT_EQ(phone.scene().telephone().elements()->callstateText, QStringLiteral("Ausgehender Anruf"));
+    phone.scene().mainMenu().SaveAndExit(QStringLiteral("Profil gespeichert!"));
+    phone.tapKey(Qt::Key_V);
+    EXPECT_TRUE(phone.scene().telephone().sensorsActive());
+    EXPECT_EQ(phone.scene().telephone().elements()->callstateText, QStringLiteral("Verbunden"));
 }
 
 TEST(OutgoingCall, ACallEndedWhileItWaitsNeverConnects)

@@ -10,6 +10,7 @@
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/STBar.h"
+#include "platform/Screen.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -218,6 +219,29 @@ TEST(ShellKeys, HeldDigitsMoveTheBrightnessOnlyWithThePanel)
     EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 1.0);
     phone.tapKey(Qt::Key_H);
     EXPECT_FALSE(phone.find(QStringLiteral("hSlider")));
+}
+
+TEST(ShellKeys, ADeviceThatDimsItsWindowLeavesTheViewsUndimmedButTheBlackScreenBlack)
+{
+    for (bool deviceDims : {false, true}) {
+        PhoneDriver phone;
+        QList<double> toWindow;
+        phone.scene().screen().setWindowBrightness([&](double value) {
+            toWindow << value;
+            return deviceDims;
+        });
+        phone.scene().backgroundHandler().setBrightness(0.4);
+        EXPECT_EQ(toWindow, QList<double>{0.4});
+        QQuickItem* dimmer = phone.find(QStringLiteral("Dimmer"));
+        EXPECT_EQ(dimmer != nullptr, !deviceDims) << deviceDims;
+        if (dimmer) {
+            EXPECT_NEAR(dimmer->opacity(), 0.42, 1e-9);
+        }
+
+        phone.tapKey(Qt::Key_B);
+        const QImage shot = phone.grab();
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black)) << deviceDims;
+    }
 }
 
 TEST(ShellKeys, HomeButtonRecordsTheHomeScreen)

@@ -84,6 +84,9 @@ void PhoneDriver::restart()
 
 void PhoneDriver::advance(qint64 ms)
 {
+    // Rows added since the last frame are laid out first, as the next frame would, so that their
+    // animations start before the clock moves instead of whenever the window happens to draw.
+    settle();
     m_clock.advance(ms);
     QCoreApplication::processEvents();
 }

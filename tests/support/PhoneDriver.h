@@ -60,7 +60,7 @@ public:
     QString dataDir() const { return m_options.dataDir.isEmpty() ? m_dir.path() : m_options.dataDir; }
     QString path(const QString& inDataDir) const { return QDir(dataDir()).filePath(inDataDir); }
 
-    // Moves the clock on; timers fire and animations run on the way.
+    // Lays out what changed, then moves the clock on; timers fire and animations run on the way.
     void advance(qint64 ms);
     // Destroys the scene and makes a new one on the same data folder and settings file.
     void restart();
