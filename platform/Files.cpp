@@ -5,10 +5,42 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
+
 namespace files {
+
+namespace {
+std::atomic<int> counted{0};
+std::atomic<int> failing{0};
+
+// Counts one operation; true when it is the one that is to fail.
+bool drilledFault()
+{
+    const int number = ++counted;
+    return failing.load() != 0 && number == failing.load();
+}
+
+FileResult drilled(const QString& path)
+{
+    return FileResult::failure(QStringLiteral("Input/output error: %1").arg(path));
+}
+} // namespace
+
+void failOperation(int number)
+{
+    counted = 0;
+    failing = number;
+}
+
+int operationsCounted()
+{
+    return counted.load();
+}
 
 FileResult writeAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (drilledFault())
+        return drilled(path);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return FileResult::failure(QStringLiteral("Could not create folder %1").arg(folder));
@@ -31,6 +63,8 @@ FileResult writeAtomically(const QString& path, const QByteArray& bytes)
 
 FileResult readAll(const QString& path, QByteArray& bytes)
 {
+    if (drilledFault())
+        return drilled(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(file.errorString());
@@ -50,6 +84,8 @@ FileResult copy(const QString& from, const QString& to)
 
 FileResult removeFolder(const QString& path)
 {
+    if (drilledFault())
+        return drilled(path);
     QDir dir(path);
     if (!dir.exists())
         return {};

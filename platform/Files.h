@@ -22,4 +22,11 @@ FileResult readAll(const QString& path, QByteArray& bytes);
 FileResult copy(const QString& from, const QString& to);
 // Removes a folder with everything in it.
 FileResult removeFolder(const QString& path);
+
+// For the fault drills: from now on the operation with this number, counted from 1, fails as a
+// broken disk would; 0 lets every one through. Every read, write and removal above counts once
+// (a copy is a read and a write).
+void failOperation(int number);
+// The operations counted since the last failOperation.
+int operationsCounted();
 } // namespace files

@@ -25,7 +25,8 @@ QImage WallpaperProvider::sharp(const QString& id, QSize bound) const
                                                             : QStringLiteral(":/images/Rekorder/red.svg"),
                                  bound);
     if (kind == QLatin1String("file")) {
-        const QString path = QUrl::fromPercentEncoding(rest.section(QLatin1Char('?'), 0, 0).toLatin1());
+        // The view hands the address over partly decoded: letters beyond ASCII come as they are.
+        const QString path = QUrl::fromPercentEncoding(rest.section(QLatin1Char('?'), 0, 0).toUtf8());
         // A turned picture stands the other way round, so either side may take the height.
         const int side = std::max(bound.width(), bound.height());
         return images::decodeScaled(path, QSize(side, side));

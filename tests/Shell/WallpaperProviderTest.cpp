@@ -1,0 +1,32 @@
+// The wallpaper's picture file reaches the view through an image address; a profile's name is
+// part of its path and may hold any letter.
+
+#include "Scripts/Shell/WallpaperProvider.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+TEST(WallpaperProvider, FindsThePictureWhateverTheProfileIsCalled)
+{
+    QTemporaryDir dir;
+    for (const QString& name : {QStringLiteral("Default"), QStringLiteral("Straße 5 \"quoted\" Hallo!"),
+                                QStringLiteral("%1 %2 ?#&"), QStringLiteral("Ölmühle")}) {
+        const QString path = dir.filePath(name + QStringLiteral("/Homescreen/BGImage"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QImage picture(40, 80, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(path, "PNG"));
+
+        // As the scene names the file, and as the view passes the name on.
+        const QUrl address(QStringLiteral("image://wallpaper/file/%1?v=3")
+                               .arg(QString::fromLatin1(QUrl::toPercentEncoding(path))));
+        const QString id = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+        WallpaperProvider provider(QSize(40, 80));
+        QSize size;
+        EXPECT_FALSE(provider.requestImage(id, &size, QSize(40, 80)).isNull()) << name.toStdString();
+    }
+}

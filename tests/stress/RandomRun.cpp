@@ -1,0 +1,284 @@
+#include "tests/stress/RandomRun.h"
+
+#include "tests/support/OnScreen.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/ProfileJson.h"
+#include "Scripts/Messenger/Chat.h"
+#include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/PhoneElements.h"
+#include "Scripts/Phone/Telephone.h"
+#include "Scripts/Shell/CameraApp.h"
+#include "Scripts/Shell/Recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace stress {
+
+using testing_support::PhoneDriver;
+namespace onscreen = testing_support::onscreen;
+
+namespace {
+const Qt::Key operatorKeys[] = {Qt::Key_Space, Qt::Key_V,      Qt::Key_L,    Qt::Key_B,     Qt::Key_G,
+                                Qt::Key_1,     Qt::Key_2,      Qt::Key_D,    Qt::Key_A,     Qt::Key_H,
+                                Qt::Key_Q,     Qt::Key_R,      Qt::Key_O,    Qt::Key_P,     Qt::Key_M,
+                                Qt::Key_X,     Qt::Key_Escape, Qt::Key_Back, Qt::Key_Return};
+// Words an operator types into the menu's fields and a chat, odd ones among them.
+const char* const words[] = {"Anna",        "0171 234567", "Hallo!",     "Ä ö ü ß", "  ",
+                             "12:30",       "../..",       "%1 %2",      "Default", "x",
+                             "<b>fett</b>", "\"quoted\"",  "9999999999", "Straße 5"};
+constexpr std::size_t recentSteps = 40;
+} // namespace
+
+RandomRun::RandomRun(PhoneDriver& phone, std::uint64_t seed) : m_phone(phone), m_random(seed) {}
+
+RunFigures RandomRun::run(int steps)
+{
+    checkSavedFiles(); // what the start wrote is the starting point
+    for (int i = 0; i < steps; ++i) {
+        step();
+        ++m_figures.steps;
+        QString fault =
+            ::testing::Test::HasFailure() ? QStringLiteral("a warning or a failed check") : broken();
+        if (!fault.isEmpty()) {
+            QStringList lines{QStringLiteral("step %1: %2").arg(m_figures.steps).arg(fault),
+                              QStringLiteral("on screen: ") +
+                                  m_phone.visibleTexts().join(QStringLiteral(" | "))};
+            lines << QStringLiteral("the steps before it:");
+            for (const QString& s : m_recent)
+                lines << QStringLiteral("  ") + s;
+            m_figures.firstFault = lines.join(QLatin1Char('\n'));
+            break;
+        }
+    }
+    return m_figures;
+}
+
+void RandomRun::step()
+{
+    const int roll = number(0, 99);
+    if (m_phone.scene().main().MainMenuCanvas && roll < 6)
+        leaveMenu();
+    else if (roll < 30)
+        pick();
+    else if (roll < 40)
+        tapSomewhere();
+    else if (roll < 50)
+        dragSomewhere();
+    else if (roll < 55)
+        longPressSomething();
+    else if (roll < 71)
+        operatorKey();
+    else if (roll < 79)
+        typeText();
+    else if (roll < 96)
+        clockStep();
+    else
+        openMenu();
+    m_phone.advance(number(16, 300));
+}
+
+QPointF RandomRun::somewhere()
+{
+    const QSize size = m_phone.window().size();
+    return {double(number(0, size.width() - 1)), double(number(0, size.height() - 1))};
+}
+
+void RandomRun::note(const QString& what)
+{
+    m_recent.push_back(QStringLiteral("%1: %2").arg(m_figures.steps + 1).arg(what));
+    if (m_recent.size() > recentSteps)
+        m_recent.pop_front();
+}
+
+void RandomRun::pick()
+{
+    const auto seen = onscreen::seen(m_phone.window());
+    if (seen.empty())
+        return tapSomewhere();
+    const onscreen::Seen& s = seen[std::size_t(number(0, int(seen.size()) - 1))];
+    const QString text = onscreen::textOf(*s.item);
+    note(QStringLiteral("pick %1 \"%2\" at %3,%4")
+             .arg(s.item->objectName(), text.left(30))
+             .arg(s.rect.center().x())
+             .arg(s.rect.center().y()));
+    m_phone.tapAt(s.rect.center());
+}
+
+void RandomRun::tapSomewhere()
+{
+    const QPointF at = somewhere();
+    note(QStringLiteral("tap at %1,%2").arg(at.x()).arg(at.y()));
+    m_phone.tapAt(at);
+}
+
+void RandomRun::dragSomewhere()
+{
+    const QPointF from = somewhere();
+    const QPointF to = number(0, 1) ? somewhere() : QPointF(from.x(), somewhere().y());
+    const int steps = number(2, 30);
+    note(QStringLiteral("drag from %1,%2 to %3,%4 in %5")
+             .arg(from.x())
+             .arg(from.y())
+             .arg(to.x())
+             .arg(to.y())
+             .arg(steps));
+    m_phone.dragFrom(from, to - from, steps);
+}
+
+void RandomRun::longPressSomething()
+{
+    const auto seen = onscreen::seen(m_phone.window());
+    const QPointF at =
+        seen.empty() ? somewhere() : seen[std::size_t(number(0, int(seen.size()) - 1))].rect.center();
+    const int hold = number(400, 2500);
+    note(QStringLiteral("long press at %1,%2 for %3 ms").arg(at.x()).arg(at.y()).arg(hold));
+    m_phone.longPressAt(at, hold);
+}
+
+void RandomRun::operatorKey()
+{
+    const Qt::Key key = operatorKeys[number(0, int(std::size(operatorKeys)) - 1)];
+    if (number(0, 9) == 0) {
+        const int hold = number(200, 3000);
+        note(QStringLiteral("hold key %1 for %2 ms").arg(QKeySequence(key).toString()).arg(hold));
+        m_phone.holdKey(key, hold);
+        return;
+    }
+    note(QStringLiteral("key %1").arg(QKeySequence(key).toString()));
+    m_phone.tapKey(key);
+}
+
+void RandomRun::typeText()
+{
+    const QString word = QString::fromUtf8(words[number(0, int(std::size(words)) - 1)]);
+    note(QStringLiteral("type \"%1\"").arg(word));
+    for (const QChar c : word) {
+        const QChar upper = c.toUpper();
+        const Qt::Key key =
+            upper.unicode() < 128 && upper.isLetterOrNumber() ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &m_phone.window(), key, QString(c), {});
+    }
+    if (number(0, 3) == 0)
+        QTest::keyClick(&m_phone.window(), Qt::Key_Backspace);
+    m_phone.advance(0);
+}
+
+void RandomRun::clockStep()
+{
+    const int ms = number(0, 9) == 0 ? number(5000, 90000) : number(16, 3000);
+    note(QStringLiteral("clock +%1 ms").arg(ms));
+    m_phone.advance(ms);
+}
+
+void RandomRun::openMenu()
+{
+    note(QStringLiteral("open the menu"));
+    m_phone.tapKey(Qt::Key_Q);
+    m_phone.advance(400);
+    if (QQuickItem* settings = m_phone.find(QStringLiteral("ABSettings"))) {
+        const auto seen = onscreen::seen(m_phone.window());
+        for (const onscreen::Seen& s : seen)
+            if (s.item == settings)
+                m_phone.tapAt(s.rect.center());
+    }
+}
+
+void RandomRun::leaveMenu()
+{
+    // Back through the sections, and out with the save button; only a touch in view counts.
+    for (const char* name : {"btn_back", "main_btn_save"}) {
+        QQuickItem* item = m_phone.find(QString::fromLatin1(name));
+        for (const onscreen::Seen& s :
+             item ? onscreen::seen(m_phone.window()) : std::vector<onscreen::Seen>{})
+            if (s.item == item) {
+                note(QStringLiteral("leave the menu by %1").arg(QString::fromLatin1(name)));
+                m_phone.tapAt(s.rect.center());
+                return;
+            }
+    }
+}
+
+QStringList RandomRun::appScreensShown()
+{
+    Scene& scene = m_phone.scene();
+    const MAIN& main = scene.main();
+    QStringList shown;
+    if (main.ChatCanvas && scene.chat().listShown())
+        shown << QStringLiteral("chat list");
+    if (scene.chat().window()->shown())
+        shown << QStringLiteral("chat window");
+    if (scene.recorder().isOn() && !scene.recorder().optionsOn())
+        shown << QStringLiteral("recorder");
+    if (scene.recorder().optionsOn())
+        shown << QStringLiteral("recorder options");
+    if (scene.cameraApp().shown())
+        shown << QStringLiteral("camera");
+    // A ringing or running call covers the app in use, as on any phone.
+    Telephone& telephone = scene.telephone();
+    const bool call =
+        main.phone_activeCall || telephone.activeCall_incoming() || telephone.elements()->endButton;
+    if (main.PhoneCanvas && !call)
+        shown << QStringLiteral("phone");
+    if (scene.contactBook().showContactBook())
+        shown << QStringLiteral("contact book");
+    return shown;
+}
+
+QString RandomRun::broken()
+{
+    Scene& scene = m_phone.scene();
+    const MAIN& main = scene.main();
+    const QStringList apps = appScreensShown();
+    if (!apps.isEmpty())
+        ++m_figures.screenSeen;
+    if (main.MainMenuCanvas)
+        ++m_figures.menuOpened;
+    if (apps.size() > 1)
+        return QStringLiteral("two app screens on show: ") + apps.join(QStringLiteral(", "));
+
+    const bool viewer = scene.chat().window()->gallery()->isOpen();
+    const bool edit = scene.contactBook().editor()->editMode();
+    const bool keysOff = main.isWriting;
+    // The camera adjustment is the menu's own page, drawn over the phone to line it up.
+    const bool menu = main.MainMenuCanvas || main.CameraAdjustmentCanvas;
+    if (keysOff != (menu || viewer || edit))
+        return QStringLiteral("the operator's keys are %1 with menu %2, viewer %3, edit %4")
+            .arg(keysOff ? QStringLiteral("off") : QStringLiteral("on"))
+            .arg(menu)
+            .arg(viewer)
+            .arg(edit);
+    return checkSavedFiles();
+}
+
+QString RandomRun::checkSavedFiles()
+{
+    const QDir dataDir(m_phone.dataDir());
+    for (const QString& profile : dataDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = dataDir.filePath(profile + QStringLiteral("/data.phone"));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (m_files.value(path) == bytes)
+            continue;
+        m_files.insert(path, bytes);
+        ++m_figures.saves;
+        const ProfileJson::ReadResult read =
+            ProfileJson::read(std::string_view(bytes.constData(), std::size_t(bytes.size())), {});
+        if (!read.data)
+            return QStringLiteral("the saved profile %1 does not read back: %2").arg(profile, read.error);
+        if (ProfileJson::write(*read.data) != bytes)
+            return QStringLiteral("the saved profile %1 reads back different").arg(profile);
+    }
+    return {};
+}
+
+} // namespace stress

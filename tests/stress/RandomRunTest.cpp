@@ -1,0 +1,35 @@
+// The seeded random run over the whole phone. A short run with a fixed seed belongs to every test
+// run; KESTRUNE_RANDOM_STEPS and KESTRUNE_RANDOM_SEED make it a long one (see README).
+
+#include "tests/stress/RandomRun.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace testing_support;
+
+namespace {
+// A profile with something in every list: the sample chat with every kind of message, the
+// caller's picture, a contact and a wallpaper.
+const QByteArray fullProfile =
+    R"({"setChat": true, "setPictureBundle": true, "setICPicture": true, "addContact": true,
+        "setBGPicture": true})";
+} // namespace
+
+TEST(RandomRun, EveryStepKeepsThePhonesRules)
+{
+    bool set = false;
+    const int steps = qEnvironmentVariableIntValue("KESTRUNE_RANDOM_STEPS", &set);
+    const qulonglong seed =
+        qEnvironmentVariable("KESTRUNE_RANDOM_SEED", QStringLiteral("20261229")).toULongLong();
+
+    PhoneDriver phone({.size = {720, 1600}, .settingsJson = fullProfile});
+    stress::RandomRun run(phone, seed);
+    const stress::RunFigures figures = run.run(set ? steps : 300);
+    std::cout << "seed " << seed << ": " << figures.steps << " steps, " << figures.saves
+              << " saves read back, " << figures.menuOpened << " steps in the menu, " << figures.screenSeen
+              << " in an app\n";
+    EXPECT_TRUE(figures.firstFault.isEmpty()) << "seed " << seed << ", " << figures.firstFault.toStdString();
+}
