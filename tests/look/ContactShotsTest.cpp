@@ -82,6 +82,11 @@ const Shot shots[] = {
          inThePhone(p);
          tapPart(p, 2, "MenuButton");
      }},
+    {"phone-contacts-edit",
+     [](PhoneDriver& p) {
+         inThePhone(p);
+         editPanel(p, 1);
+     }},
 };
 } // namespace
 
