@@ -85,7 +85,7 @@ const Shot shots[] = {
          p.advance(3000);
      }},
     {"phone-calllist", fillCallList},
-    {"phone-contacts",
+    {"phone-contacts-few",
      [](PhoneDriver& p) {
          p.scene().contactBook().AddContact(QStringLiteral("Anna Berger"), QStringLiteral("0171 1"), false);
          p.scene().contactBook().AddContact(QStringLiteral("Ben Kraus"), QStringLiteral("0171 2"), false);
