@@ -43,10 +43,11 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: key.sizes.digitWidth
             height: key.sizes.digitHeight
-            // Key 1 shows the voicemail glyph in place of letters.
+            // Key 1 shows the voicemail glyph in place of letters, on the letters' line.
             Icon {
                 objectName: "Letters"
                 anchors.horizontalCenter: parent.horizontalCenter
+                y: key.sizes.lettersFont * 0.65 - height / 2
                 visible: key.digit === "1"
                 glyph: "\ue0d9"
                 width: key.sizes.voicemailWidth
