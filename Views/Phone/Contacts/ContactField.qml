@@ -2,8 +2,8 @@ import QtQuick
 import Kestrune
 
 // A contact's name or number as a text field: plain text, editable only during an edit, when
-// it gets a light field behind dark text. Outside an edit a text too long for the field shrinks
-// and then elides, as every label does; only the edit scrolls it.
+// it gets a light field behind dark text. Outside an edit a name too long for the field elides
+// at its own size, like the names beside it; only the edit scrolls it.
 Item {
     id: field
     required property string text
@@ -27,7 +27,7 @@ Item {
         visible: !field.editing
         text: field.text
         font.pixelSize: field.pixelSize
-        minimumPixelSize: Math.floor(field.pixelSize * 0.75)
+        fontSizeMode: Text.FixedSize
     }
     TextInput {
         id: input

@@ -3,6 +3,8 @@
 
 #include "tests/Phone/Contacts/ContactScreen.h"
 
+#include <QJSValue>
+
 #include <functional>
 
 using namespace contact_tests;
@@ -130,4 +132,21 @@ TEST(ContactPanels, APanelsPartsTakeTheirSizesFromItsHeight)
     EXPECT_EQ(sizeOf("FavoriteButton"), QSizeF(150, 75));
     EXPECT_EQ(sizeOf("InfoButton"), QSizeF(75, 75));
     EXPECT_EQ(sizeOf("VideoButton"), QSizeF(75, 75));
+}
+
+// A name too long for its field elides at the size of the names beside it, and the edit shows
+// it whole.
+TEST(ContactPanels, ALongNameElidesAtItsSize)
+{
+    PhoneDriver phone;
+    bookOf(phone).AddContact(QStringLiteral("Alexander von Hohenberg-Wagner-Lindqvist"),
+                             QStringLiteral("0171"), false);
+    openContacts(phone);
+    QQuickItem* shown = part(part(panel(phone, 1), "NameTextInputField"), "NameTextInputFieldShown");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->property("truncated").toBool());
+    EXPECT_EQ(shown->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 60);
+    editPanel(phone, 1);
+    EXPECT_EQ(part(part(panel(phone, 1), "NameTextInputField"), "NameTextInputFieldText")->property("text"),
+              QStringLiteral("Alexander von Hohenberg-Wagner-Lindqvist"));
 }
