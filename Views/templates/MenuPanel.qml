@@ -16,7 +16,7 @@ Item {
         id: head
         objectName: "headPanel"
         width: parent.width
-        height: MenuStyle.head.height * 0.75
+        height: MenuStyle.head.height
         PhoneText {
             objectName: "head_lable"
             anchors.left: parent.left
