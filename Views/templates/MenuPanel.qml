@@ -23,8 +23,7 @@ Item {
             anchors.leftMargin: MenuStyle.gap * 2
             anchors.right: parent.right
             anchors.rightMargin: MenuStyle.metrics.info_toggleVector.width * 2.4
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: MenuStyle.gap / 2
+            anchors.verticalCenter: parent.verticalCenter
             text: panel.title
             font.pixelSize: MenuStyle.metrics.fontSize_r * 0.8
             font.weight: Font.Medium

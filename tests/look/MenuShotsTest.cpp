@@ -119,14 +119,18 @@ const Shot shots[] = {
          p.advance(300);
          p.tap(p.findText(QStringLiteral("Mehrere Kontakte")));
          p.advance(300);
-         scrollDown(p, 2);
+         p.drag(p.find(QStringLiteral("menu_button_switch")), QPointF(0, -p.window().height() * 0.3), 12);
      }},
     {"menu-popup-apps-end",
      [](PhoneDriver& p) {
          open(p, "main_btn_design");
          p.scene().mainMenu().design()->openApps();
          p.advance(300);
-         scrollDown(p, 3);
+         for (int i = 0; i < 3; ++i) {
+             p.drag(p.find(QStringLiteral("menu_toggle_calender")), QPointF(0, -p.window().height() * 0.3),
+                    12);
+             p.advance(800);
+         }
      }},
     {"menu-popup-delete-contacts",
      [](PhoneDriver& p) {
