@@ -114,6 +114,7 @@ public:
     Sensors& sensors() const { return *m_sensors; }
     ContactBook& contactBook() const { return *m_contactBook; }
     Recorder& recorder() const { return *m_recorder; }
+    AudioInput& audioInput() const { return *m_audioInput; }
     AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
     CameraApp& cameraApp() const { return *m_cameraApp; }
     TestforVessik& fixture() const { return *m_fixture; }
