@@ -28,6 +28,7 @@ Column {
                     objectName: modelData.name
                     width: (widget.width - MenuStyle.gap * 6) / 2
                     height: MenuStyle.row.height
+                    readonly property color color: bubble.color
                     Rectangle {
                         id: bubble
                         anchors.centerIn: parent
