@@ -126,11 +126,8 @@ const Shot shots[] = {
          open(p, "main_btn_design");
          p.scene().mainMenu().design()->openApps();
          p.advance(300);
-         for (int i = 0; i < 3; ++i) {
-             p.drag(p.find(QStringLiteral("menu_toggle_calender")), QPointF(0, -p.window().height() * 0.3),
-                    12);
-             p.advance(800);
-         }
+         p.drag(p.find(QStringLiteral("menu_toggle_calender")), QPointF(0, -p.window().height() * 0.3), 12);
+         p.advance(800);
      }},
     {"menu-popup-delete-contacts",
      [](PhoneDriver& p) {
