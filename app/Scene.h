@@ -67,6 +67,8 @@ public:
         QString dataDir;
         Settings settings;
         QSize screenSize{1080, 2400};
+        // Where drawn artwork is kept between runs; empty keeps none.
+        QString cacheDir{};
     };
     // The devices and services that outlive a scene, real or stand-ins.
     struct Devices {
