@@ -43,9 +43,11 @@ QString Gallery::localFile(const QUrl& choice)
     const QString address =
         choice.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + choice.path() : choice.toString();
     QFile source(address);
-    if (!m_copies.isValid() || !source.open(QIODevice::ReadOnly))
+    if (!m_copies)
+        m_copies = std::make_unique<QTemporaryDir>();
+    if (!m_copies->isValid() || !source.open(QIODevice::ReadOnly))
         return {};
-    QFile copy(m_copies.filePath(QStringLiteral("picked-%1").arg(++m_copied)));
+    QFile copy(m_copies->filePath(QStringLiteral("picked-%1").arg(++m_copied)));
     const QByteArray bytes = source.readAll();
     if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size())
         return {};

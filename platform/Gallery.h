@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <deque>
+#include <memory>
 
 class Gallery : public QObject {
     Q_OBJECT
@@ -50,6 +51,7 @@ private:
     std::deque<Request> m_pending;
     Request m_next = 1;
     bool m_choosing = false;
-    QTemporaryDir m_copies;
+    // Made at the first content address, so that a gallery never used leaves no folder behind.
+    std::unique_ptr<QTemporaryDir> m_copies;
     int m_copied = 0;
 };
