@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Kestrune
 
 // The phone's screen. Its children are every screen and overlay in drawing order, back to
@@ -31,6 +30,8 @@ Item {
     required property Recorder recorder
     required property CameraApp cameraApp
     required property MainMenu menu
+
+    property bool prepared: false
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2400
@@ -76,88 +77,106 @@ Item {
         tappable: !root.lockScreen.isOn
     }
     // The messenger's screens exist while they are shown.
-    Loader {
+    LazyView {
+        id: chatListView
         anchors.fill: parent
         active: root.main.ChatCanvas && root.chat.listShown
-        sourceComponent: ChatListView {
-            chat: root.chat
+        view: "Messenger/ChatListView.qml"
+        inputs: ({
+            chat: root.chat,
             clock: root.clock
-        }
+        })
     }
-    Loader {
+    LazyView {
+        id: chatWindowView
         anchors.fill: parent
         active: root.chat.window.shown
-        sourceComponent: ChatWindowView {
-            window: root.chat.window
-            keyboard: root.keyboard
-            main: root.main
+        view: "Messenger/ChatWindowView.qml"
+        inputs: ({
+            window: root.chat.window,
+            keyboard: root.keyboard,
+            main: root.main,
             clock: root.clock
-        }
+        })
     }
     // The recorder, its options and the camera app exist while they are shown; a call, the
     // alarm and the full-screen modes below cover them. The alarm lets the home wallpaper show
     // through, so it hides the two that no screen switch takes down.
-    Loader {
+    LazyView {
+        id: recorderView
         anchors.fill: parent
         active: root.recorder.isOn && !root.recorder.optionsOn
-        sourceComponent: RecorderView {
+        view: "Shell/RecorderView.qml"
+        inputs: ({
             recorder: root.recorder
-        }
+        })
     }
-    Loader {
+    LazyView {
+        id: cameraAppView
         anchors.fill: parent
         active: root.cameraApp.shown
         visible: !root.main.AlarmCanvas
-        sourceComponent: CameraAppView {
+        view: "Shell/CameraAppView.qml"
+        inputs: ({
             cameraApp: root.cameraApp
-        }
+        })
     }
-    Loader {
+    LazyView {
+        id: recorderOptionsView
         anchors.fill: parent
         active: root.recorder.optionsOn
         visible: !root.main.AlarmCanvas
-        sourceComponent: RecorderOptionsView {
-            recorder: root.recorder
+        view: "Shell/RecorderOptionsView.qml"
+        inputs: ({
+            recorder: root.recorder,
             main: root.main
-        }
+        })
     }
     // The contact book on its own stands over the phone app, which may hold a call.
-    Loader {
+    LazyView {
+        id: phoneView
         anchors.fill: parent
         active: root.main.PhoneCanvas
-        sourceComponent: PhoneView {
-            telephone: root.telephone
-            lastCalls: root.lastCalls
-            contactBook: root.contactBook
+        view: "Phone/PhoneView.qml"
+        inputs: ({
+            telephone: root.telephone,
+            lastCalls: root.lastCalls,
+            contactBook: root.contactBook,
             skins: root.skins
-        }
+        })
     }
-    Loader {
+    LazyView {
+        id: contactBookView
         anchors.fill: parent
         active: root.contactBook.showContactBook
-        sourceComponent: ContactBookScreen {
-            contactBook: root.contactBook
-            skins: root.skins
+        view: "Phone/Contacts/ContactBookScreen.qml"
+        inputs: ({
+            contactBook: root.contactBook,
+            skins: root.skins,
             background: root.background
-        }
+        })
     }
     // Screens that are seldom shown are made when they are first needed.
-    Loader {
+    LazyView {
+        id: alarmView
         anchors.fill: parent
         active: root.main.AlarmCanvas
-        sourceComponent: AlarmView {
+        view: "Shell/AlarmView.qml"
+        inputs: ({
             main: root.main
-        }
+        })
     }
-    Loader {
+    LazyView {
+        id: greenScreenView
         anchors.fill: parent
         active: root.greenScreen.visible
-        sourceComponent: GreenScreenView {
+        view: "Shell/GreenScreenView.qml"
+        inputs: ({
             greenScreen: root.greenScreen
-        }
+        })
     }
     // The operator menu costs the start nothing: it is made when it is first opened, and kept.
-    Loader {
+    LazyView {
         id: menuLoader
         property bool opened: false
         objectName: "MainMenuCanvas"
@@ -171,20 +190,23 @@ Item {
                     menuLoader.opened = true
             }
         }
-        sourceComponent: MainMenuView {
-            menu: root.menu
-            main: root.main
-            skins: root.skins
+        view: "Menu/MainMenuView.qml"
+        inputs: ({
+            menu: root.menu,
+            main: root.main,
+            skins: root.skins,
             background: root.background
-        }
+        })
     }
     // Under the status bar, which the operator adjusts on it.
-    Loader {
+    LazyView {
+        id: cameraAdjustmentView
         anchors.fill: parent
         active: root.main.CameraAdjustmentCanvas
-        sourceComponent: FrontCameraAdjustmentView {
+        view: "Shell/FrontCameraAdjustmentView.qml"
+        inputs: ({
             adjustment: root.cameraAdjustment
-        }
+        })
     }
     StatusBarView {
         statusBar: root.statusBar
@@ -211,29 +233,28 @@ Item {
         }
     }
     // The empty battery is drawn at full strength whatever the brightness, as a phone shows it.
-    Loader {
+    LazyView {
+        id: deadBatteryView
         anchors.fill: parent
         active: root.main.DBCanvas
-        sourceComponent: DeadBatteryView {}
+        view: "Shell/DeadBatteryView.qml"
     }
-    Loader {
+    LazyView {
+        id: brightnessView
         active: root.main.BrightnessCanvas
-        sourceComponent: BrightnessPanel {
+        view: "Shell/BrightnessPanel.qml"
+        inputs: ({
             brightness: root.brightness
-        }
+        })
     }
 
     // The platform's own file dialog stands for the phone's gallery.
-    Loader {
+    LazyView {
         active: root.gallery.choosing
-        sourceComponent: FileDialog {
-            id: galleryDialog
-            title: "Bild auswählen"
-            nameFilters: ["Bilder (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.heic)", "Alle Dateien (*)"]
-            Component.onCompleted: galleryDialog.open()
-            onAccepted: root.gallery.answer(galleryDialog.selectedFile)
-            onRejected: root.gallery.dismiss()
-        }
+        view: "Core/GalleryDialog.qml"
+        inputs: ({
+            gallery: root.gallery
+        })
     }
 
     MessageBoxView {
@@ -243,5 +264,18 @@ Item {
     DebugConsole {
         debugLog: root.debugLog
         visible: root.debugConsole
+    }
+
+    // Once the first frame is out, the screens that a cue may show are read in the background.
+    Connections {
+        target: root.Window.window
+        enabled: !root.prepared
+        function onFrameSwapped() {
+            root.prepared = true
+            for (const screen of [phoneView, chatWindowView, chatListView, alarmView, greenScreenView,
+                                  deadBatteryView, brightnessView, contactBookView, recorderView,
+                                  recorderOptionsView, cameraAppView, cameraAdjustmentView, menuLoader])
+                screen.prepare()
+        }
     }
 }

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QSaveFile>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr char magic[4] = {'K', 'R', 'S', '1'};
@@ -35,35 +37,44 @@ QImage RasterCache::svg(const QString& path, QSize size) const
 
 QString RasterCache::entryPath(const QString& path, QSize size) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A drawing built into the program is named by its stored bytes, which need no unpacking.
+    QByteArray bytes;
+    if (const QResource resource(path); resource.isValid() && resource.data())
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                        qsizetype(resource.size()));
+    else if (QFile file(path); file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    else
         return {};
-    const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     return QDir(m_folder).filePath(QStringLiteral("%1-%2x%3.raster")
-                                       .arg(QString::fromLatin1(hash.left(32)))
+                                       .arg(QString::fromLatin1(hash))
                                        .arg(size.width())
                                        .arg(size.height()));
 }
 
 QImage RasterCache::read(const QString& entry, QSize size) const
 {
-    QFile file(entry);
+    // The pixels are mapped, not copied: the picture reads them straight from the file.
+    auto file = std::make_unique<QFile>(entry);
     const qint64 pixels = qint64(size.width()) * size.height() * 4;
-    if (!file.open(QIODevice::ReadOnly) || file.size() != headerSize + pixels)
+    if (!file->open(QIODevice::ReadOnly) || file->size() != headerSize + pixels)
         return {};
-    char head[sizeof(magic)];
+    uchar* mapped = file->map(0, headerSize + pixels);
+    if (!mapped)
+        return {};
     qint32 width = 0;
     qint32 height = 0;
-    QDataStream in(&file);
-    in.readRawData(head, sizeof(head));
-    in >> width >> height;
-    if (std::memcmp(head, magic, sizeof(magic)) != 0 || width != size.width() || height != size.height())
+    QDataStream header(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(headerSize)));
+    header.skipRawData(sizeof(magic));
+    header >> width >> height;
+    if (std::memcmp(mapped, magic, sizeof(magic)) != 0 || width != size.width() || height != size.height())
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || image.sizeInBytes() != pixels ||
-        file.read(reinterpret_cast<char*>(image.bits()), pixels) != pixels)
-        return {};
-    return image;
+    // A change to the picture copies it first, since the mapping is read-only.
+    return QImage(
+        static_cast<const uchar*>(mapped + headerSize), width, height, width * 4,
+        QImage::Format_ARGB32_Premultiplied, [](void* owner) { delete static_cast<QFile*>(owner); },
+        file.release());
 }
 
 void RasterCache::write(const QString& entry, const QImage& image) const

@@ -38,7 +38,11 @@ TEST(RasterCache, ReadsBackWhatWasDrawnAndDrawsAgainWhatIsDamagedOrChanged)
 
     EXPECT_EQ(cache.svg(svg, size), drawn);
     ASSERT_EQ(entries(folder.path()).size(), 1);
-    EXPECT_EQ(cache.svg(svg, size), drawn) << "read back";
+    QImage kept = cache.svg(svg, size);
+    EXPECT_EQ(kept, drawn) << "read back";
+    // A picture read back can be changed like any other, and the entry stays as it was.
+    kept.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_EQ(cache.svg(svg, size), drawn);
 
     // A cut-off or overwritten entry is drawn again.
     const QString entry = folder.filePath(entries(folder.path()).first());
