@@ -10,6 +10,8 @@ Item {
     property string noCaption: "ABBRECHEN"
     // The rows' height; 0 lets the rows decide.
     property real bodyHeight: body.childrenRect.height
+    // The card stands at the top, leaving the lower screen to a popup over it.
+    property bool atTop: false
     default property alias rows: body.data
     signal yes
     signal no
@@ -24,7 +26,7 @@ Item {
         id: card
         objectName: "popup"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(MenuStyle.gap, Math.min((parent.height - height) / 2,
+        y: frame.atTop ? MenuStyle.gap * 2 : Math.max(MenuStyle.gap, Math.min((parent.height - height) / 2,
                                             parent.height - frame.keyboardHeight - height - MenuStyle.gap))
         width: MenuStyle.head.width
         height: head.height + frame.bodyHeight + buttons.height + MenuStyle.gap * 2
