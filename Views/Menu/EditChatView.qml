@@ -92,7 +92,7 @@ ListPage {
     Connections {
         target: page.editor
         function onShowEnd() {
-            Qt.callLater(page.list.positionViewAtEnd)
+            page.list.positionViewAtEnd()
         }
     }
     // A new chat opens at the top.
