@@ -33,6 +33,7 @@ void EditChatPanel::open(ChatHistoryPtr chat)
     m_rows.show(m_chat);
     m_peers.activate();
     emit changed();
+    emit opened();
 }
 
 // A name is the chat's key: it must not be empty, nor another chat's.

@@ -84,6 +84,8 @@ signals:
     void changed();
     // A message was added or removed at the end: the list shows its end.
     void showEnd();
+    // A chat was opened: the list starts at its top.
+    void opened();
 
 private:
     void onPicked(Gallery::Request request, const QString& path, int orientation);

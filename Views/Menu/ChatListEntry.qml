@@ -36,6 +36,7 @@ Rectangle {
     }
     PhoneText {
         objectName: "Text_ContactName"
+        fontSizeMode: Text.FixedSize
         anchors.left: mark.right
         anchors.leftMargin: MenuStyle.gap * 1.5
         anchors.right: edit.left
@@ -46,15 +47,28 @@ Rectangle {
         font.weight: row.active ? Font.Medium : Font.Normal
         color: MenuStyle.textColor
     }
-    MenuPill {
+    Rectangle {
         id: edit
         objectName: "button_edit"
         anchors.right: remove.left
         anchors.rightMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_buttonVector.width / 3 * 1.3
-        text: "Bearbeiten"
-        onClicked: row.section.edit(row.index)
+        width: MenuStyle.metrics.info_buttonVector.height
+        height: width
+        radius: width / 2
+        color: editArea.pressed ? MenuStyle.pressedColor : MenuStyle.fieldColor
+        Icon {
+            objectName: "Text"
+            anchors.centerIn: parent
+            glyph: "\ue3c9"
+            font.pixelSize: parent.height * 0.5
+            color: MenuStyle.accentColor
+        }
+        MouseArea {
+            id: editArea
+            anchors.fill: parent
+            onClicked: row.section.edit(row.index)
+        }
     }
     Rectangle {
         id: remove

@@ -75,16 +75,28 @@ Rectangle {
         font.pixelSize: MenuStyle.metrics.fontSize_r
         color: row.side === "date" ? MenuStyle.secondaryColor : MenuStyle.textColor
     }
-    MenuPill {
+    Rectangle {
         id: edit
         objectName: "button_edit"
         anchors.right: arrows.left
         anchors.rightMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_buttonVector.width / 3 * 1.3
-        height: row.buttonHeight * 0.8
-        text: "Bearbeiten"
-        onClicked: row.editor.editMsg(row.index)
+        width: MenuStyle.metrics.info_buttonVector.height
+        height: width
+        radius: width / 2
+        color: editArea.pressed ? MenuStyle.pressedColor : MenuStyle.fieldColor
+        Icon {
+            objectName: "Text"
+            anchors.centerIn: parent
+            glyph: "\ue3c9"
+            font.pixelSize: parent.height * 0.5
+            color: MenuStyle.accentColor
+        }
+        MouseArea {
+            id: editArea
+            anchors.fill: parent
+            onClicked: row.editor.editMsg(row.index)
+        }
     }
     Column {
         id: arrows

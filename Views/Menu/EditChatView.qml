@@ -92,12 +92,32 @@ ListPage {
     Connections {
         target: page.editor
         function onShowEnd() {
+            page.pinnedTop = false
             page.list.positionViewAtEnd()
         }
+        function onOpened() {
+            page.toTop()
+        }
     }
-    // A new chat opens at the top.
+    // A chat opens at the top, its contact's card in view, and stays there while the card
+    // lays itself out, until the operator scrolls or a message is added.
+    property bool pinnedTop: false
+    function toTop() {
+        pinnedTop = true
+        list.contentY = list.originY
+    }
+    Connections {
+        target: page.list
+        function onOriginYChanged() {
+            if (page.pinnedTop)
+                page.list.contentY = page.list.originY
+        }
+        function onMovementStarted() {
+            page.pinnedTop = false
+        }
+    }
     onVisibleChanged: if (visible)
-        list.positionViewAtBeginning()
+        toTop()
 
     MenuPill {
         objectName: "button_addMsg"

@@ -86,6 +86,7 @@ PopupFrame {
             }
             MenuPicture {
                 objectName: "menu_picture_msgPicture"
+                divider: false
                 visible: !popup.popupLogic.bundle
                 picture: popup.popupLogic.picture
                 onClicked: popup.popupLogic.pickPicture()
