@@ -322,7 +322,8 @@ void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)
     // The views' module lies in the program's resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.removeImageProvider(QStringLiteral("wallpaper"));
-    engine.addImageProvider(QStringLiteral("wallpaper"), new WallpaperProvider(m_config.screenSize));
+    engine.addImageProvider(QStringLiteral("wallpaper"),
+                            new WallpaperProvider(m_config.screenSize, m_config.cacheDir));
     engine.removeImageProvider(PictureProvider::host);
     engine.addImageProvider(PictureProvider::host,
                             new PictureProvider(m_pictures->sharedCache(), m_pictures->bounds().message));

@@ -67,6 +67,8 @@ public:
         QString dataDir;
         Settings settings;
         QSize screenSize{1080, 2400};
+        // Where drawn artwork is kept between runs; empty keeps none.
+        QString cacheDir{};
     };
     // The devices and services that outlive a scene, real or stand-ins.
     struct Devices {
@@ -114,6 +116,7 @@ public:
     Sensors& sensors() const { return *m_sensors; }
     ContactBook& contactBook() const { return *m_contactBook; }
     Recorder& recorder() const { return *m_recorder; }
+    AudioInput& audioInput() const { return *m_audioInput; }
     AudioVisualizer& audioVisualizer() const { return *m_audioVisualizer; }
     CameraApp& cameraApp() const { return *m_cameraApp; }
     TestforVessik& fixture() const { return *m_fixture; }

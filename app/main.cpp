@@ -96,6 +96,7 @@ int main(int argc, char* argv[])
 
     Scene::Config config;
     config.dataDir = dataDir;
+    config.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (auto problem =
             Settings::load(QDir(dataDir).filePath(QStringLiteral("settings.json")), config.settings))
         return fail(*problem);

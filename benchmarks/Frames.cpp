@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,7 @@ int framesAtRest(const QString& dataDir, const QString& screen)
 {
     Scene::Config config;
     config.dataDir = dataDir;
+    config.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     Log log;
     SystemClock clock;
     fonts::install();

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -72,6 +73,7 @@ int firstFrame(const QString& dataDir)
     // As the program starts.
     Scene::Config config;
     config.dataDir = dataDir;
+    config.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     Log log;
     SystemClock clock;
     fonts::install();

@@ -1,88 +1,61 @@
 #include "platform/Microphone.h"
 
-#include <QAudioDevice>
-#include <QAudioSource>
-#include <QMediaDevices>
+#include "platform/MicrophoneCapture.h"
 
 Microphone::Microphone(QObject* parent) : QObject(parent) {}
 
 Microphone::~Microphone()
 {
     Microphone::stop();
+    if (!m_capture)
+        return;
+    MicrophoneCapture* capture = m_capture;
+    QMetaObject::invokeMethod(
+        capture, [capture] { delete capture; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
 }
 
-QStringList Microphone::devices() const
-{
-    QStringList names;
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
-        names << device.description();
-    return names;
-}
-
-bool Microphone::start(const QString& name)
+void Microphone::startFirst()
 {
     stop();
-    QAudioDevice chosen;
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
-        if (device.description() == name) {
-            chosen = device;
-            break;
-        }
-    if (chosen.isNull())
-        return false;
-    // Samples at the rate the phone plays at, as floats where the device gives them.
-    QAudioFormat format = chosen.preferredFormat();
-    const int outputRate = QMediaDevices::defaultAudioOutput().preferredFormat().sampleRate();
-    QAudioFormat wanted = format;
-    if (outputRate > 0)
-        wanted.setSampleRate(outputRate);
-    wanted.setSampleFormat(QAudioFormat::Float);
-    if (chosen.isFormatSupported(wanted))
-        format = wanted;
-    else if (format.sampleFormat() != QAudioFormat::Float) {
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!chosen.isFormatSupported(format))
-            return false;
+    // The thread is made at the first recording, so that the phone's start-up pays nothing.
+    if (!m_capture) {
+        m_capture = new MicrophoneCapture;
+        m_capture->moveToThread(&m_thread);
+        connect(m_capture, &MicrophoneCapture::opened, this, &Microphone::captureOpened);
+        connect(m_capture, &MicrophoneCapture::samples, this, &Microphone::captureSamples);
+        m_thread.setObjectName(QStringLiteral("Microphone"));
+        m_thread.start();
     }
-    m_floatSamples = format.sampleFormat() == QAudioFormat::Float;
-    m_channels = std::max(1, format.channelCount());
-    m_source = std::make_unique<QAudioSource>(chosen, format);
-    m_input = m_source->start();
-    if (!m_input) {
-        m_source.reset();
-        return false;
-    }
-    connect(m_input, &QIODevice::readyRead, this, &Microphone::readAvailable);
-    setCapturing(true, format.sampleRate());
-    return true;
+    MicrophoneCapture* capture = m_capture;
+    const int generation = ++m_generation;
+    QMetaObject::invokeMethod(capture, [capture, generation] { capture->open(generation); });
 }
 
 void Microphone::stop()
 {
-    if (m_source) {
-        m_source->stop();
-        m_source.reset();
-        m_input = nullptr;
+    ++m_generation;
+    if (m_capture) {
+        MicrophoneCapture* capture = m_capture;
+        QMetaObject::invokeMethod(capture, [capture] { capture->close(); });
     }
     setCapturing(false, m_sampleRate);
 }
 
-void Microphone::readAvailable()
+void Microphone::captureOpened(int generation, const QString& device, bool ok, int sampleRate)
 {
-    if (!m_input)
+    if (generation != m_generation)
         return;
-    const QByteArray bytes = m_input->readAll();
-    if (m_floatSamples) {
-        const auto* samples = reinterpret_cast<const float*>(bytes.constData());
-        received(samples, bytes.size() / qsizetype(sizeof(float)) / m_channels, m_channels);
-        return;
-    }
-    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
-    const qsizetype count = bytes.size() / qsizetype(sizeof(qint16));
-    std::vector<float> converted(static_cast<std::size_t>(count));
-    for (qsizetype i = 0; i < count; ++i)
-        converted[std::size_t(i)] = samples[i] / 32768.0f;
-    received(converted.data(), count / m_channels, m_channels);
+    if (ok)
+        setCapturing(true, sampleRate);
+    emit opened(device, ok);
+}
+
+void Microphone::captureSamples(int generation, const QList<float>& firstChannel)
+{
+    if (generation == m_generation && m_capturing)
+        received(firstChannel.constData(), firstChannel.size(), 1);
 }
 
 void Microphone::received(const float* samples, qsizetype frames, int channels)

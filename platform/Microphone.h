@@ -1,16 +1,17 @@
 #pragma once
 // The device's microphone. It captures the first channel into a window of the newest samples,
-// which the recorder's level bars are drawn from; nothing is played back or kept. Opening it
-// does not wait for the first samples: they arrive on the event loop when the device has them.
+// which the recorder's level bars are drawn from; nothing is played back or kept. The device is
+// listed and opened on a capture thread, so no frame waits for it: the outcome and the samples
+// arrive on the event loop when the device has them.
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
+#include <QString>
+#include <QThread>
 
-#include <memory>
 #include <vector>
 
-class QAudioSource;
-class QIODevice;
+class MicrophoneCapture;
 
 class Microphone : public QObject {
     Q_OBJECT
@@ -18,10 +19,8 @@ public:
     explicit Microphone(QObject* parent = nullptr);
     ~Microphone() override;
 
-    // The names of the microphones, the first one first; empty without any.
-    virtual QStringList devices() const;
-    // Starts capturing from the named microphone; false when it cannot be opened.
-    virtual bool start(const QString& device);
+    // Starts capturing from the first microphone; `opened` tells how it went.
+    virtual void startFirst();
     virtual void stop();
 
     bool capturing() const { return m_capturing; }
@@ -31,6 +30,8 @@ public:
     static constexpr int windowSize = 1024;
 
 signals:
+    // `device` is empty when the phone has no microphone.
+    void opened(const QString& device, bool ok);
     void samplesArrived();
 
 protected:
@@ -39,15 +40,16 @@ protected:
     void setCapturing(bool capturing, int sampleRate);
 
 private:
-    void readAvailable();
+    void captureOpened(int generation, const QString& device, bool ok, int sampleRate);
+    void captureSamples(int generation, const QList<float>& firstChannel);
 
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice* m_input = nullptr;
+    QThread m_thread;
+    MicrophoneCapture* m_capture = nullptr;
+    // Counts the openings and stops, so that news of an opening already stopped is dropped.
+    int m_generation = 0;
     std::vector<float> m_ring = std::vector<float>(windowSize, 0.0f);
     std::size_t m_next = 0;
     std::size_t m_count = 0;
-    int m_channels = 1;
     int m_sampleRate = 0;
     bool m_capturing = false;
-    bool m_floatSamples = true;
 };

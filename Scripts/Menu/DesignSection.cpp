@@ -17,12 +17,6 @@ DesignSection::DesignSection(Peers peers, double refreshRate, std::function<void
     connect(&m_peers.gallery, &Gallery::picked, this, &DesignSection::onPicked);
 }
 
-double DesignSection::wallpaperAspect() const
-{
-    const QSize size = m_peers.background.homeSize();
-    return size.isValid() && size.width() > 0 ? double(size.height()) / size.width() : 2.0;
-}
-
 QString DesignSection::frequencyTextFor(double refreshRate)
 {
     return QStringLiteral("Aktuelle Frequenz: ") + QString::number(int(std::nearbyint(float(refreshRate)))) +

@@ -23,7 +23,6 @@ class DesignSection : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the menu")
     Q_PROPERTY(QUrl wallpaper READ wallpaper NOTIFY changed)
-    Q_PROPERTY(double wallpaperAspect READ wallpaperAspect NOTIFY changed)
     Q_PROPERTY(int skin READ skin NOTIFY changed)
     Q_PROPERTY(QString frequencyText READ frequencyText CONSTANT)
 public:
@@ -43,7 +42,6 @@ public:
     DesignSection(Peers peers, double refreshRate, std::function<void()> reload, QObject* parent = nullptr);
 
     QUrl wallpaper() const { return m_peers.background.homeSource(); }
-    double wallpaperAspect() const;
     int skin() const { return m_peers.skinHandler.activeSkin(); }
     QString frequencyText() const;
     static QString frequencyTextFor(double refreshRate);

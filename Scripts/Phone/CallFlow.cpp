@@ -157,7 +157,7 @@ void CallFlow::outgoingLayout()
     e.callingDotsSpacer = e.lastCallsView = e.tabBar = false;
     e.endButton = e.callingDots = e.pictureMask = e.stateLine = e.bottomSpacer = true;
     e.callstateText = QStringLiteral("Ausgehender Anruf");
-    e.bottomSpacerHeight = m_parts.layout.bottomSpacerHeight(true);
+    e.bottomSpacerHeight = m_parts.layout.bottomSpacerHeight();
     emit e.changed();
 }
 

@@ -33,7 +33,7 @@ void CallFlow::incomingLayout()
     e.infoPanel = e.buttonsPanel = e.callButton = e.endButton = e.buttonSpacer = true;
     e.callingDotsSpacer = e.pictureMask = e.stateLine = e.bottomSpacer = true;
     e.callstateText = QStringLiteral("Eingehender Anruf");
-    e.bottomSpacerHeight = m_parts.layout.bottomSpacerHeight(false);
+    e.bottomSpacerHeight = m_parts.layout.bottomSpacerHeight();
     emit e.changed();
 }
 

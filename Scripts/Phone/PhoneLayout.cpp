@@ -22,6 +22,10 @@ PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
     infoPanelCallHeight = infoPanelHeight + numberpadHeight;
     buttonsPanelHeight = 3 * c;
     pictureSize = W / 2;
+    // The number line is a little higher than its text, whose size is an upper limit; the
+    // picture keeps a small gap to the lines above it.
+    numberLineHeight = 1.2 * c;
+    pictureGap = 0.6 * c;
     stateLineWidth = W - W / 4;
     stateLineHeight = c;
     stateLineFont = H / 45;
@@ -42,7 +46,8 @@ PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
     digitHeight = kh * 0.5;
     digitFont = H / 20;
     lettersFont = H / 80;
-    voicemailSize = kw / 3;
+    voicemailWidth = kw / 3;
+    voicemailHeight = kh / 3;
     callButtonWidth = double(W) / 5;
     callButtonHeight = rowHeight;
     smallButtonWidth = callButtonWidth / 1.3;
@@ -63,7 +68,7 @@ PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
     callRowFont = H / 40;
 }
 
-double PhoneLayout::bottomSpacerHeight(bool withDots) const
+double PhoneLayout::bottomSpacerHeight() const
 {
-    return infoPanelCallHeight - pictureSize - 2 * stateLineHeight - (withDots ? dotsHeight : 0);
+    return infoPanelCallHeight - numberLineHeight - stateLineHeight - dotsHeight - pictureGap - pictureSize;
 }

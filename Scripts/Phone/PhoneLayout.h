@@ -25,6 +25,8 @@ class PhoneLayout : public QObject {
     KESTRUNE_SIZE(numberpadHeight)
     KESTRUNE_SIZE(buttonsPanelHeight)
     KESTRUNE_SIZE(pictureSize)
+    KESTRUNE_SIZE(numberLineHeight)
+    KESTRUNE_SIZE(pictureGap)
     KESTRUNE_SIZE(stateLineWidth)
     KESTRUNE_SIZE(stateLineHeight)
     KESTRUNE_SIZE(stateLineFont)
@@ -42,7 +44,8 @@ class PhoneLayout : public QObject {
     KESTRUNE_SIZE(digitHeight)
     KESTRUNE_SIZE(digitFont)
     KESTRUNE_SIZE(lettersFont)
-    KESTRUNE_SIZE(voicemailSize)
+    KESTRUNE_SIZE(voicemailWidth)
+    KESTRUNE_SIZE(voicemailHeight)
     KESTRUNE_SIZE(callButtonWidth)
     KESTRUNE_SIZE(callButtonHeight)
     KESTRUNE_SIZE(smallButtonWidth)
@@ -68,15 +71,18 @@ public:
     double spacerTopHeight, headHeight, midHeight, bottomHeight, spacerBottomHeight;
     double headerUnit, headerFont;
     double infoPanelHeight, infoPanelCallHeight, numberpadHeight, buttonsPanelHeight;
-    double pictureSize, stateLineWidth, stateLineHeight, stateLineFont, numberFont, timerFont;
+    double pictureSize, numberLineHeight, pictureGap, stateLineWidth, stateLineHeight, stateLineFont,
+        numberFont, timerFont;
     double dotsWidth, dotsHeight, timerWidth, inCallButton, inCallSpacing;
-    double rowHeight, keyWidth, keyHeight, digitWidth, digitHeight, digitFont, lettersFont, voicemailSize;
+    double rowHeight, keyWidth, keyHeight, digitWidth, digitHeight, digitFont, lettersFont, voicemailWidth,
+        voicemailHeight;
     double callButtonWidth, callButtonHeight, smallButtonWidth, smallButtonHeight, circleSizeX, circleSizeY;
     double tabFont;
     double listPadding, listSpacing, callTextWidth, callLabelHeight, callRowTextHeight, callIconSize,
         callRowWidth, callRowPaddingLeft, callRowPaddingVertical, callRowFont;
 
-    // The bottom spacer under the in-call picture: what the taller info panel leaves of its
-    // height below the picture, the state line twice and, for an outgoing call, the dots.
-    double bottomSpacerHeight(bool withDots) const;
+    // The bottom spacer under the in-call picture: what the taller info panel leaves below the
+    // number line, the state line, the line of the calling dots (or the timer, or their place
+    // holder, which are as high), the gap and the picture.
+    double bottomSpacerHeight() const;
 };

@@ -4,7 +4,10 @@
 #include "platform/Log.h"
 #include "platform/Microphone.h"
 
-AudioInput::AudioInput(Microphone& microphone, QObject* parent) : QObject(parent), m_microphone(microphone) {}
+AudioInput::AudioInput(Microphone& microphone, QObject* parent) : QObject(parent), m_microphone(microphone)
+{
+    connect(&m_microphone, &Microphone::opened, this, &AudioInput::microphoneOpened);
+}
 
 AudioInput::~AudioInput()
 {
@@ -14,11 +17,15 @@ AudioInput::~AudioInput()
 void AudioInput::StartRecording()
 {
     device::requestPermission(device::permissions::recordAudio);
-    const QStringList devices = m_microphone.devices();
-    if (devices.isEmpty())
+    m_microphone.startFirst();
+}
+
+void AudioInput::microphoneOpened(const QString& device, bool ok)
+{
+    if (device.isEmpty())
         return;
-    m_selectedDevice = devices.first();
-    if (!m_microphone.start(m_selectedDevice))
+    m_selectedDevice = device;
+    if (!ok)
         logs::warning(QStringLiteral("Microphone could not be opened: ") + m_selectedDevice);
 }
 

@@ -16,7 +16,8 @@ public:
     // A microphone that outlives the scene is not left capturing.
     ~AudioInput() override;
 
-    // Without a microphone nothing starts, and the spectrum stays silent.
+    // Without a microphone nothing starts, and the spectrum stays silent. The microphone opens
+    // on its own thread and is heard from the frame after.
     void StartRecording();
     void StopRecording();
     // One frame's look at the newest samples.
@@ -28,6 +29,8 @@ public:
     int sampleRate() const;
 
 private:
+    void microphoneOpened(const QString& device, bool ok);
+
     Microphone& m_microphone;
     Spectrum m_spectrum;
     QString m_selectedDevice;

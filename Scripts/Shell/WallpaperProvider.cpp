@@ -6,8 +6,8 @@
 
 #include <QUrl>
 
-WallpaperProvider::WallpaperProvider(QSize screenSize)
-    : QQuickImageProvider(QQuickImageProvider::Image), m_screen(screenSize)
+WallpaperProvider::WallpaperProvider(QSize screenSize, const QString& cacheFolder)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_screen(screenSize), m_art(cacheFolder)
 {
 }
 
@@ -18,12 +18,12 @@ QImage WallpaperProvider::sharp(const QString& id, QSize bound) const
     if (kind == QLatin1String("preset")) {
         const QStringList presets = BackgroundHandler::backgroundImages();
         const int index = std::clamp(rest.toInt(), 0, std::max(0, int(presets.size()) - 1));
-        return images::renderSvg(presets.value(index), bound);
+        return m_art.svg(presets.value(index), bound);
     }
     if (kind == QLatin1String("rekorder"))
-        return images::renderSvg(rest == QLatin1String("1") ? QStringLiteral(":/images/Rekorder/black.svg")
-                                                            : QStringLiteral(":/images/Rekorder/red.svg"),
-                                 bound);
+        return m_art.svg(rest == QLatin1String("1") ? QStringLiteral(":/images/Rekorder/black.svg")
+                                                    : QStringLiteral(":/images/Rekorder/red.svg"),
+                         bound);
     if (kind == QLatin1String("file")) {
         // The view hands the address over partly decoded: letters beyond ASCII come as they are.
         const QString path = QUrl::fromPercentEncoding(rest.section(QLatin1Char('?'), 0, 0).toUtf8());

@@ -1,7 +1,10 @@
 #pragma once
 // Draws the backgrounds for the views: preset wallpapers, the picked wallpaper file and the
 // recorder's pictures at the size they are shown, and each wallpaper's blurred version, made
-// once and kept.
+// once and kept. The drawn artwork is kept on disk too, so that a start shows the wallpaper
+// without drawing it again.
+
+#include "platform/RasterCache.h"
 
 #include <QHash>
 #include <QMutex>
@@ -10,7 +13,8 @@
 
 class WallpaperProvider : public QQuickImageProvider {
 public:
-    explicit WallpaperProvider(QSize screenSize);
+    // `cacheFolder` keeps the drawn artwork between runs; empty keeps none.
+    explicit WallpaperProvider(QSize screenSize, const QString& cacheFolder = {});
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
@@ -19,6 +23,7 @@ private:
     QImage blurredVersion(const QString& id);
 
     QSize m_screen;
+    RasterCache m_art;
     QMutex m_lock;
     QHash<QString, QImage> m_blurred;
 };

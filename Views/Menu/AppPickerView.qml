@@ -8,7 +8,8 @@ PopupFrame {
 
     yesCaption: "OK"
     noCaption: "SCHLIESSEN"
-    bodyHeight: Metrics.h(3) + MenuStyle.row.height * 2
+    frameHeight: Metrics.screenHeight - Metrics.h(8)
+    bodyHeight: Metrics.h(3)
 
     ListView {
         objectName: "Scroll View"

@@ -1,12 +1,14 @@
 import QtQuick
 import Kestrune
 
-// The preset wallpapers as tiles, two to a row; the marked one carries a check mark.
+// The preset wallpapers as tiles, two to a row, each showing the middle of its picture at the
+// tile's width; the marked one carries a check mark.
 PopupFrame {
     id: popup
     required property BGImagePickerPopup picker
 
-    bodyHeight: Metrics.h(3) + MenuStyle.row.height * 2
+    frameHeight: Metrics.screenHeight - Metrics.h(8)
+    bodyHeight: Metrics.h(3)
 
     GridView {
         id: grid
@@ -15,7 +17,7 @@ PopupFrame {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: width / 2
-        cellHeight: cellWidth * 1.5
+        cellHeight: MenuStyle.metrics.info_BGImagePickerPanelVector.height
         model: popup.picker.presets
         // The wallpaper on show is in view when the popup opens.
         Component.onCompleted: if (popup.picker.marked)

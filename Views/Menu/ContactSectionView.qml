@@ -15,32 +15,20 @@ SectionPage {
         title: "Telefonbuch"
         Column {
             width: parent.width
-            spacing: MenuStyle.gap
-            topPadding: MenuStyle.gap
-            bottomPadding: MenuStyle.gap
             MenuMainButton {
                 objectName: "menu_mainButton_newContact"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Neuer Kontakt..."
                 glyph: "\ue7fe"
                 onClicked: page.section.newContact()
             }
             MenuMainButton {
                 objectName: "menu_mainButton_newContacts"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Kontaktbuch füllen..."
                 glyph: "\ue7ef"
                 onClicked: page.section.fillContacts()
             }
             MenuMainButton {
                 objectName: "menu_mainButton_delContacts"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Telefonbuch löschen"
                 glyph: "\ue872"
                 glyphColor: Theme.mainRed
@@ -53,14 +41,8 @@ SectionPage {
         title: "Anrufliste"
         Column {
             width: parent.width
-            spacing: MenuStyle.gap
-            topPadding: MenuStyle.gap
-            bottomPadding: MenuStyle.gap
             MenuMainButton {
                 objectName: "menu_mainButton_newCalls"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Anrufliste füllen..."
                 glyph: "\ue0b0"
                 glyphColor: "#34c759"
@@ -68,9 +50,6 @@ SectionPage {
             }
             MenuMainButton {
                 objectName: "menu_mainButton_delCalls"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Anrufliste löschen"
                 glyph: "\ue872"
                 glyphColor: Theme.mainRed

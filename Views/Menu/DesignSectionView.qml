@@ -30,8 +30,9 @@ SectionPage {
             Rectangle {
                 id: preview
                 anchors.centerIn: parent
-                height: MenuStyle.metrics.info_buttonVector.height * 4
-                width: Math.round(height / Math.max(1, page.section.wallpaperAspect))
+                // Twice the picture row's button; the wallpaper's middle fills it.
+                width: MenuStyle.metrics.info_pictureVector.width * 2
+                height: MenuStyle.metrics.info_pictureVector.height * 2
                 radius: MenuStyle.radius
                 color: Theme.mainBlack
                 clip: true

@@ -64,20 +64,15 @@ Rectangle {
             id: column
             anchors.centerIn: parent
             spacing: MenuStyle.gap
-            Row {
-                spacing: MenuStyle.gap
-                MenuMainButton {
-                    objectName: "main_btn_info"
-                    width: (MenuStyle.metrics.btnVector.width - MenuStyle.gap) / 2
-                    text: "INFO"
-                    onClicked: panel.menu.open("main_btn_info")
-                }
-                MenuMainButton {
-                    objectName: "main_btn_profiles"
-                    width: (MenuStyle.metrics.btnVector.width - MenuStyle.gap) / 2
-                    text: "PROFILE"
-                    onClicked: panel.menu.open("main_btn_profiles")
-                }
+            MenuMainButton {
+                objectName: "main_btn_info"
+                text: "INFO"
+                onClicked: panel.menu.open("main_btn_info")
+            }
+            MenuMainButton {
+                objectName: "main_btn_profiles"
+                text: "PROFILE"
+                onClicked: panel.menu.open("main_btn_profiles")
             }
             MenuMainButton {
                 objectName: "main_btn_save"

@@ -8,9 +8,23 @@ PopupFrame {
     readonly property NewLastCallsPopup calls: popupLogic
 
     yesCaption: "ERSTELLEN"
-    bodyHeight: Math.min(layout.height, Metrics.screenHeight * 0.6)
+    frameHeight: Metrics.screenHeight - Metrics.h(20)
+    bodyHeight: Metrics.screenHeight / 1.5
+
+    // A field being typed in is scrolled into view, above the device's keyboard.
+    Connections {
+        target: popup.Window.window
+        function onActiveFocusItemChanged() {
+            const item = popup.Window.activeFocusItem
+            if (item && item instanceof TextInput)
+                popup.keepInView(scroll, item)
+        }
+    }
+    onKeyboardHeightChanged: if (popup.Window.activeFocusItem instanceof TextInput)
+        popup.keepInView(scroll, popup.Window.activeFocusItem)
 
     Flickable {
+        id: scroll
         objectName: "Scroll View"
         anchors.fill: parent
         clip: true

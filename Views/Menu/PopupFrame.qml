@@ -2,38 +2,73 @@ import QtQuick
 import Kestrune
 
 // The one frame of every menu popup: a card in the middle of the screen with its title, its
-// rows and a Yes and a No button.
+// rows and a Yes and a No button. A popup of a given height keeps its card within it; the card
+// itself is only as high as its rows, so that no popup shows an empty stretch.
 Item {
     id: frame
     property string title
     property string yesCaption: "OK"
     property string noCaption: "ABBRECHEN"
-    // The rows' height; 0 lets the rows decide.
+    // The popup's own height; 0 makes it as high as its card.
+    property real frameHeight: 0
+    // The rows' height; by default the height they take.
     property real bodyHeight: body.childrenRect.height
+    // The most the rows may take within the popup's height.
+    readonly property real bodyRoom: box.height - head.height - buttons.height - MenuStyle.gap * 2
     // The card stands at the top, leaving the lower screen to a popup over it.
     property bool atTop: false
     default property alias rows: body.data
     signal yes
     signal no
 
+    // Scrolls a column of rows so that the item lies in view, above the device's keyboard too.
+    function keepInView(flick, item) {
+        if (!flick || !item || !frame.visible)
+            return
+        let inside = item
+        while (inside && inside !== flick.contentItem)
+            inside = inside.parent
+        if (!inside)
+            return
+        const top = item.mapToItem(flick.contentItem, 0, 0).y
+        const flickTop = flick.mapToItem(frame, 0, 0).y
+        const visibleHeight = Math.min(flick.height, frame.height - frame.keyboardHeight - flickTop)
+        const most = Math.max(0, flick.contentHeight - flick.height)
+        if (top + item.height > flick.contentY + visibleHeight)
+            flick.contentY = Math.min(most, top + item.height - visibleHeight + MenuStyle.gap)
+        else if (top < flick.contentY)
+            flick.contentY = Math.max(0, top - MenuStyle.gap)
+    }
+
     anchors.fill: parent
 
     // The device's keyboard pushes the card up, so that a field being typed in stays in view.
     readonly property var inputMethod: Qt.inputMethod
     readonly property real keyboardHeight: inputMethod.keyboardRectangle.height
+    readonly property real cardHeight: head.height + frame.bodyHeight + buttons.height + MenuStyle.gap * 2
 
-    Rectangle {
-        id: card
+    Item {
+        id: box
         objectName: "popup"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: frame.atTop ? MenuStyle.gap * 2 : Math.max(MenuStyle.gap, Math.min((parent.height - height) / 2,
-                                            parent.height - frame.keyboardHeight - height - MenuStyle.gap))
+        y: (parent.height - height) / 2
         width: MenuStyle.head.width
-        height: head.height + frame.bodyHeight + buttons.height + MenuStyle.gap * 2
+        height: frame.frameHeight > 0 ? frame.frameHeight : frame.cardHeight
+    }
+    Rectangle {
+        id: card
+        objectName: "popupCard"
+        x: box.x
+        y: frame.atTop ? MenuStyle.gap * 2
+                       : Math.max(MenuStyle.gap, Math.min((parent.height - height) / 2,
+                                                          parent.height - frame.keyboardHeight - height - MenuStyle.gap))
+        width: box.width
+        height: Math.min(frame.cardHeight, box.height)
         radius: MenuStyle.radius * 1.5
         color: MenuStyle.cardColor
         border.color: MenuStyle.dividerColor
         border.width: Math.max(1, Math.floor(MenuStyle.row.height / 90))
+        clip: true
 
         PhoneText {
             id: head

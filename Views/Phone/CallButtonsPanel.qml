@@ -15,6 +15,7 @@ Item {
     Row {
         anchors.centerIn: parent
         SmallCallKey {
+            anchors.verticalCenter: parent.verticalCenter
             objectName: "Video_btn"
             sizes: panel.sizes
             glyph: "\ue04b"
@@ -45,6 +46,7 @@ Item {
             onClicked: panel.telephone.endButton()
         }
         SmallCallKey {
+            anchors.verticalCenter: parent.verticalCenter
             objectName: "Back_btn"
             sizes: panel.sizes
             glyph: "\ue14a"

@@ -18,7 +18,7 @@ Item {
         height: label.sizes.callLabelHeight
         verticalAlignment: Text.AlignVCenter
         text: label.text
-        font.pixelSize: label.sizes.callRowFont * 0.8
+        font.pixelSize: label.sizes.callRowFont
         font.weight: Font.Medium
         color: Theme.mainGreen
     }

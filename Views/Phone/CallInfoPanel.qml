@@ -23,7 +23,7 @@ Item {
             objectName: "Call_NumberText"
             anchors.horizontalCenter: parent.horizontalCenter
             width: panel.sizes.screenWidth - panel.sizes.screenWidth / 10
-            height: panel.sizes.stateLineHeight * 1.2
+            height: panel.sizes.numberLineHeight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: panel.telephone.dialPad.callNumberString
@@ -35,7 +35,7 @@ Item {
             objectName: "call_callstateText"
             anchors.horizontalCenter: parent.horizontalCenter
             width: panel.sizes.stateLineWidth
-            height: panel.sizes.stateLineHeight * 0.8
+            height: panel.sizes.stateLineHeight
             visible: panel.shown.stateLine
             PhoneText {
                 objectName: "CallStateText"
@@ -75,14 +75,14 @@ Item {
         }
         Item {
             width: parent.width
-            height: panel.sizes.stateLineHeight * 0.6
+            height: panel.sizes.pictureGap
             visible: panel.shown.pictureMask
         }
         CallerPicture {
             objectName: "call_profilePictureMask"
             anchors.horizontalCenter: parent.horizontalCenter
-            size: panel.sizes.pictureSize * 0.8
-            height: panel.sizes.pictureSize * 0.8
+            size: panel.sizes.pictureSize
+            height: panel.sizes.pictureSize
             picture: panel.shown.profilePicture
             pictureVisible: panel.shown.profilePictureVisible
             placeholder: ("" + panel.shown.backgroundPicture.source) === ""

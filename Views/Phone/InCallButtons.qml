@@ -1,14 +1,15 @@
 import QtQuick
 import Kestrune
 
-// The six buttons under the caller during a call, in two rows; they have no action.
+// The six buttons under the caller during a call, in two rows; they have no action. The rows
+// are as high as the buttons, so their captions stand in the gap between them.
 Item {
     id: spacer
     required property PhoneLayout sizes
 
     Column {
         anchors.centerIn: parent
-        spacing: spacer.sizes.inCallSpacing / 2
+        spacing: spacer.sizes.inCallSpacing
         Repeater {
             model: [
                 ["firstPanel", [["btn_mute", "\ue02b", "Stumm"], ["btn_pad", "\ue0bc", "Tastatur"], ["btn_speaker", "\ue050", "Lautsprecher"]]],
@@ -18,6 +19,7 @@ Item {
                 id: buttonRow
                 required property var modelData
                 objectName: modelData[0]
+                height: spacer.sizes.inCallButton
                 spacing: spacer.sizes.inCallSpacing
                 Repeater {
                     model: buttonRow.modelData[1]

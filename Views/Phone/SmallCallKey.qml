@@ -7,12 +7,12 @@ Item {
     required property PhoneLayout sizes
     required property string glyph
     signal clicked
-    width: sizes.callButtonWidth
-    height: sizes.callButtonHeight
+    width: sizes.smallButtonWidth
+    height: sizes.smallButtonHeight
 
     Rectangle {
         anchors.centerIn: parent
-        width: Math.min(key.sizes.smallButtonWidth, key.sizes.smallButtonHeight)
+        width: Math.min(key.width, key.height)
         height: width
         radius: width / 2
         color: Qt.rgba(1, 1, 1, touch.pressed ? 0.2 : 0)

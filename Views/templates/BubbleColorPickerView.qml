@@ -21,20 +21,29 @@ Column {
                     { name: "bubble_in", text: "Hallo!", out: false },
                     { name: "bubble_out", text: "Hi, wie geht's?", out: true }
                 ]
-                Rectangle {
+                // The preview is as high as its row; the bubble sits in it with room around.
+                Item {
+                    id: preview
                     required property var modelData
                     objectName: modelData.name
                     width: (widget.width - MenuStyle.gap * 6) / 2
-                    height: MenuStyle.row.height * 0.62
-                    radius: height / 2.4
-                    color: modelData.out ? widget.picker.outColor : widget.picker.inColor
-                    PhoneText {
+                    height: MenuStyle.row.height
+                    readonly property color color: bubble.color
+                    Rectangle {
+                        id: bubble
                         anchors.centerIn: parent
-                        width: parent.width - parent.height / 2
-                        horizontalAlignment: Text.AlignHCenter
-                        text: parent.modelData.text
-                        font.pixelSize: MenuStyle.metrics.fontSize_r * 0.8
-                        color: parent.color.hslLightness > 0.6 ? "#17191c" : "#ffffff"
+                        width: parent.width
+                        height: parent.height * 0.62
+                        radius: height / 2.4
+                        color: preview.modelData.out ? widget.picker.outColor : widget.picker.inColor
+                        PhoneText {
+                            anchors.centerIn: parent
+                            width: parent.width - parent.height / 2
+                            horizontalAlignment: Text.AlignHCenter
+                            text: preview.modelData.text
+                            font.pixelSize: MenuStyle.metrics.fontSize_r * 0.8
+                            color: bubble.color.hslLightness > 0.6 ? "#17191c" : "#ffffff"
+                        }
                     }
                 }
             }

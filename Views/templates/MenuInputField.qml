@@ -27,7 +27,7 @@ MenuRow {
         anchors.right: parent.right
         anchors.rightMargin: MenuStyle.gap * 2
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 2 / 3 - MenuStyle.gap * 2
+        width: parent.width / 3 * 1.8
         onEdited: text => row.edited(text)
     }
 }

@@ -16,15 +16,14 @@ Item {
         id: head
         objectName: "headPanel"
         width: parent.width
-        height: MenuStyle.head.height * 0.75
+        height: MenuStyle.head.height
         PhoneText {
             objectName: "head_lable"
             anchors.left: parent.left
             anchors.leftMargin: MenuStyle.gap * 2
             anchors.right: parent.right
             anchors.rightMargin: MenuStyle.metrics.info_toggleVector.width * 2.4
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: MenuStyle.gap / 2
+            anchors.verticalCenter: parent.verticalCenter
             text: panel.title
             font.pixelSize: MenuStyle.metrics.fontSize_r * 0.8
             font.weight: Font.Medium

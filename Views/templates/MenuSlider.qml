@@ -1,8 +1,8 @@
 import QtQuick
 import Kestrune
 
-// A label over a slider, two rows high. Only a drag on the handle moves it, so that a scroll
-// across the section changes nothing.
+// A label over a slider, each in a row of its own. Only a drag on the handle moves it, so that a
+// scroll across the section changes nothing.
 MenuRow {
     id: row
     property string label
@@ -11,15 +11,15 @@ MenuRow {
     property real value: 0
     signal moved(real value)
 
-    height: MenuStyle.row.height * 1.5
+    height: MenuStyle.row.height * 2
 
     PhoneText {
         objectName: "Text"
         x: MenuStyle.gap * 2
-        y: MenuStyle.gap
         width: parent.width - 2 * x
-        height: MenuStyle.row.height * 0.6
-        verticalAlignment: Text.AlignVCenter
+        height: MenuStyle.row.height
+        verticalAlignment: Text.AlignBottom
+        bottomPadding: MenuStyle.gap
         text: row.label
         font.pixelSize: MenuStyle.metrics.fontSize_r
         color: MenuStyle.textColor
@@ -28,9 +28,9 @@ MenuRow {
         objectName: "Slider"
         x: MenuStyle.gap * 2
         width: parent.width - 2 * x
+        // The handle is as big as a switch, in the middle of the second row.
         height: MenuStyle.metrics.info_toggleVector.height
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: MenuStyle.gap * 1.5
+        y: MenuStyle.row.height + (MenuStyle.row.height - height) / 2
         from: row.from
         to: row.to
         value: row.value

@@ -31,7 +31,7 @@ MenuRow {
             objectName: "ScrollView_hours"
             slots: 24
             width: MenuStyle.metrics.info_timeScrollviewVector.width
-            height: MenuStyle.row.height * 1.8
+            height: MenuStyle.metrics.info_timeScrollviewVector.height
             onMoved: picker.moved(hours.current, minutes.current)
         }
         PhoneText {

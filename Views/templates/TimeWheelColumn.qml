@@ -9,7 +9,7 @@ ListView {
     property int value: -1
     signal moved(int value)
 
-    readonly property real slot: height / 3
+    readonly property real slot: MenuStyle.metrics.info_timeSlotVector.height
     // The value the wheel shows in its middle, wherever it is.
     readonly property int current: TimeWheel.slotAt(contentY - originY + topMargin, slot, slots)
 
@@ -33,7 +33,8 @@ ListView {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: TimeWheel.label(index)
-        font.pixelSize: MenuStyle.metrics.fontSize_r * 1.1
+        fontSizeMode: Text.Fit
+        font.pixelSize: MenuStyle.metrics.fontSize_r
         font.weight: index === wheel.current ? Font.Medium : Font.Normal
         color: index === wheel.current ? MenuStyle.textColor : MenuStyle.secondaryColor
     }

@@ -13,6 +13,9 @@
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/STBar.h"
 
+#include <QColor>
+#include <QFont>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -103,4 +106,69 @@ TEST(PhoneScreen, ListTabsTakeTheSkinsColoursAndTheDialPadItsOwn)
         EXPECT_EQ(tabs.tabColors()[0], PhoneTabs::activeBtnColor);
         EXPECT_TRUE(phone.find(QStringLiteral("Button_0")));
     }
+}
+
+namespace {
+QQuickItem* childOf(QQuickItem* parent, const char* name)
+{
+    if (!parent)
+        return nullptr;
+    for (QQuickItem* child : parent->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        if (child->isVisible())
+            return child;
+    return nullptr;
+}
+
+QRectF onScreen(QQuickItem* item)
+{
+    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+} // namespace
+
+// The views draw the sizes the layout gives, not sizes of their own.
+TEST(PhoneScreen, TheViewsDrawTheLayoutsSizes)
+{
+    PhoneDriver phone;
+    openDialPad(phone);
+    phone.advance(50);
+    QQuickItem* two = phone.find(QStringLiteral("Button_2"));
+    ASSERT_TRUE(two);
+    EXPECT_DOUBLE_EQ(two->width(), 259.2);
+    EXPECT_EQ(two->height(), 270);
+    QQuickItem* letters = childOf(two, "Letters");
+    ASSERT_TRUE(letters);
+    EXPECT_EQ(letters->height(), 112.5);
+    EXPECT_EQ(letters->property("color").value<QColor>(), QColor(Qt::white));
+    QQuickItem* voicemail = childOf(phone.find(QStringLiteral("Button_1")), "Letters");
+    ASSERT_TRUE(voicemail);
+    EXPECT_EQ(voicemail->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(childOf(phone.find(QStringLiteral("Button_star")), "Digit")
+                  ->property("font")
+                  .value<QFont>()
+                  .pixelSize(),
+              120);
+    // Each key's touch stays in its own row: the middle of the key under 5 types 5.
+    phone.tapAt(onScreen(phone.find(QStringLiteral("Button_5"))).center());
+    EXPECT_EQ(numberLine(phone), QStringLiteral("5"));
+
+    phone.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
+    phone.tap(phone.find(QStringLiteral("Call_Start")));
+    phone.advance(50);
+    const QRectF mask = onScreen(phone.find(QStringLiteral("call_profilePictureMask")));
+    EXPECT_EQ(mask.size(), QSizeF(540, 540));
+    EXPECT_EQ(onScreen(phone.find(QStringLiteral("call_callstateText"))).height(), 90);
+    const QRectF first = onScreen(phone.find(QStringLiteral("firstPanel")));
+    const QRectF second = onScreen(phone.find(QStringLiteral("secondPanel")));
+    EXPECT_EQ(first.height(), 154);
+    EXPECT_EQ(second.top() - first.bottom(), 108);
+    // Nothing of the call runs into the buttons under it.
+    EXPECT_LE(second.bottom() + 108, onScreen(phone.find(QStringLiteral("Call_End"))).top());
+    EXPECT_LE(mask.bottom(), first.top());
+
+    // The ended call is today's: its day's label is as large as the names.
+    phone.tap(phone.find(QStringLiteral("Call_End")));
+    phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+    QQuickItem* today = phone.findText(QStringLiteral("Heute"));
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->property("font").value<QFont>().pixelSize(), 60);
 }

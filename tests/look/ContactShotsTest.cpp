@@ -18,7 +18,7 @@ void prepareBook(PhoneDriver& phone)
     ContactBook& book = bookOf(phone);
     Pictures& pictures = phone.scene().pictures();
     const char* const people[][2] = {
-        {"Alexander Wagner", "0176 04069034"},
+        {"Alexander von Hohenberg-Wagner", "0176 04069034"},
         {"Anna Schmidt", "0171 3920011"},
         {"Ben Krause", "0171 3920042"},
         {"Clara Becker", "0176 04069015"},
@@ -81,6 +81,11 @@ const Shot shots[] = {
      [](PhoneDriver& p) {
          inThePhone(p);
          tapPart(p, 2, "MenuButton");
+     }},
+    {"phone-contacts-edit",
+     [](PhoneDriver& p) {
+         inThePhone(p);
+         editPanel(p, 1);
      }},
 };
 } // namespace

@@ -50,12 +50,23 @@ const Shot shots[] = {
          scrollDown(p, 4);
      }},
     {"menu-call", [](PhoneDriver& p) { open(p, "main_btn_call"); }},
+    {"menu-call-picture",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_call");
+         p.scene().main().set(&MainFields::icActiveprofilePicture, true);
+         scrollDown(p, 1);
+     }},
     {"menu-call-end",
      [](PhoneDriver& p) {
          open(p, "main_btn_call");
          scrollDown(p, 4);
      }},
     {"menu-design", [](PhoneDriver& p) { open(p, "main_btn_design"); }},
+    {"menu-design-middle",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_design");
+         scrollDown(p, 2);
+     }},
     {"menu-design-end",
      [](PhoneDriver& p) {
          open(p, "main_btn_design");
@@ -100,6 +111,28 @@ const Shot shots[] = {
      [](PhoneDriver& p) {
          open(p, "main_btn_contacts");
          p.scene().mainMenu().contacts()->fillCalls();
+     }},
+    {"menu-popup-calls-multiple",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_contacts");
+         p.scene().mainMenu().contacts()->fillCalls();
+         p.advance(300);
+         p.tap(p.findText(QStringLiteral("Mehrere Kontakte")));
+         p.advance(300);
+         p.drag(p.find(QStringLiteral("menu_button_switch")), QPointF(0, -p.window().height() * 0.3), 12);
+     }},
+    {"menu-popup-apps-end",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_design");
+         p.scene().mainMenu().design()->openApps();
+         p.advance(300);
+         p.drag(p.find(QStringLiteral("menu_toggle_calender")), QPointF(0, -p.window().height() * 0.3), 12);
+         p.advance(800);
+     }},
+    {"menu-popup-delete-contacts",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_contacts");
+         p.scene().mainMenu().contacts()->askDeleteContacts();
      }},
     {"menu-profile-load",
      [](PhoneDriver& p) {

@@ -1,6 +1,7 @@
 // Screenshots of the phone app in both designs and at two sizes, for looking at: the dial pad,
 // an outgoing call waiting and connected, an incoming call with the round and the full-screen
-// picture, and the call list. They are written only when KESTRUNE_SCREENSHOTS names a folder:
+// picture and answered, and the call list. They are written only when KESTRUNE_SCREENSHOTS
+// names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='PhoneShots.*'
 
 #include "tests/Phone/CallScreen.h"
@@ -77,8 +78,14 @@ const Shot shots[] = {
      }},
     {"phone-incoming", [](PhoneDriver& p) { ringWith(p, 0); }},
     {"phone-incoming-full", [](PhoneDriver& p) { ringWith(p, 1); }},
+    {"phone-answered",
+     [](PhoneDriver& p) {
+         ringWith(p, 0);
+         p.tap(p.find(QStringLiteral("Call_Start")));
+         p.advance(3000);
+     }},
     {"phone-calllist", fillCallList},
-    {"phone-contacts",
+    {"phone-contacts-few",
      [](PhoneDriver& p) {
          p.scene().contactBook().AddContact(QStringLiteral("Anna Berger"), QStringLiteral("0171 1"), false);
          p.scene().contactBook().AddContact(QStringLiteral("Ben Kraus"), QStringLiteral("0171 2"), false);

@@ -5,6 +5,7 @@
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Shell/AudioInput.h"
 #include "Scripts/Shell/AudioVisualizer.h"
 #include "Scripts/Shell/Recorder.h"
 
@@ -89,7 +90,14 @@ TEST(Microphone, ARealToneRaisesTheBarOfItsBin)
     ASSERT_TRUE(server.ready()) << server.output().toStdString();
     ToneServer::connectedOnce = true;
     PhoneDriver phone({.realMicrophone = true});
+    // A recording stopped before the microphone had opened leaves it closed.
     startRecording(phone);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("RecordButton"))));
+    QTest::qWait(1500);
+    phone.advance(50);
+    EXPECT_FALSE(phone.scene().audioInput().capturing());
+
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("RecordButton"))));
     listen(phone, 8000);
     phone.advance(50);
 

@@ -25,14 +25,16 @@ public:
     int rate = 48000;
     int starts = 0;
 
-    QStringList devices() const override { return names; }
-    bool start(const QString& device) override
+    // Opens at once, as the platform's does a moment later.
+    void startFirst() override
     {
         ++starts;
-        if (!names.contains(device))
-            return false;
+        if (names.isEmpty()) {
+            emit opened(QString(), false);
+            return;
+        }
         setCapturing(true, rate);
-        return true;
+        emit opened(names.first(), true);
     }
     void stop() override { setCapturing(false, rate); }
 

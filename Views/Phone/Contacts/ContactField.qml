@@ -2,7 +2,8 @@ import QtQuick
 import Kestrune
 
 // A contact's name or number as a text field: plain text, editable only during an edit, when
-// it gets a light field behind dark text.
+// it gets a light field behind dark text. Outside an edit a name too long for the field elides
+// at its own size, like the names beside it; only the edit scrolls it.
 Item {
     id: field
     required property string text
@@ -19,12 +20,22 @@ Item {
         color: Theme.mainWhite
         visible: field.editing
     }
+    PhoneText {
+        objectName: field.objectName + "Shown"
+        anchors.fill: parent
+        verticalAlignment: Text.AlignVCenter
+        visible: !field.editing
+        text: field.text
+        font.pixelSize: field.pixelSize
+        fontSizeMode: Text.FixedSize
+    }
     TextInput {
         id: input
         objectName: field.objectName + "Text"
         anchors.fill: parent
         verticalAlignment: TextInput.AlignVCenter
         text: field.text
+        visible: field.editing
         enabled: field.editing
         readOnly: !field.editing
         clip: true

@@ -17,7 +17,7 @@ Item {
     required property int pad
     required property int gap
     readonly property ContactEditor editor: contactBook.editor
-    readonly property real button: smallButton * 1.25
+    readonly property real button: smallButton
 
     Item {
         objectName: "TextPanel"
@@ -64,7 +64,7 @@ Item {
         ContactButton {
             objectName: "FavoriteButton"
             visible: !info.editing
-            width: info.button * 1.6
+            width: info.pictureSize
             height: info.button
             glyph: info.favourite ? "\ue838" : "\ue83a"
             ink: info.favourite ? "#ffcc33" : Theme.mainWhite

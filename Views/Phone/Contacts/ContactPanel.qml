@@ -92,7 +92,7 @@ Rectangle {
             anchors.right: callButton.left
             anchors.rightMargin: panel.gap + (panel.editing ? Metrics.w(60) : 0)
             anchors.verticalCenter: parent.verticalCenter
-            height: panel.pictureSize * 0.62
+            height: panel.pictureSize
             text: panel.name
             editing: panel.editing
             pixelSize: Metrics.h(40)

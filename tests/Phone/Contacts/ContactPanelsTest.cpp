@@ -3,6 +3,8 @@
 
 #include "tests/Phone/Contacts/ContactScreen.h"
 
+#include <QJSValue>
+
 #include <functional>
 
 using namespace contact_tests;
@@ -102,4 +104,49 @@ TEST(ContactPanels, OnlyTheRowsInViewExist)
     count(phone.window().contentItem());
     EXPECT_GT(made, 5);
     EXPECT_LT(made, 20);
+}
+
+// On a 2400 pixel high screen a closed panel is 200 high, so its picture and name field are
+// h = 150, its call and open buttons l = 100 and the buttons of the open panel m = 75, the
+// favourite button (h, m); in an edit as outside one.
+TEST(ContactPanels, APanelsPartsTakeTheirSizesFromItsHeight)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    editPanel(phone, 1);
+    const auto sizeOf = [&](const char* name) {
+        QQuickItem* item = part(panel(phone, 1), name);
+        return item ? QSizeF(item->width(), item->height()) : QSizeF();
+    };
+    const std::pair<const char*, QSizeF> inEdit[] = {
+        {"ImageMask", {150, 150}},      {"CallButton", {100, 100}},        {"MenuButton", {100, 100}},
+        {"EditButton", {75, 75}},       {"cancelEditButton", {75, 75}},    {"deletePPButton", {75, 75}},
+        {"addBigPictureBtn", {75, 75}}, {"deleteContactButton", {75, 75}},
+    };
+    for (const auto& [name, size] : inEdit)
+        EXPECT_EQ(sizeOf(name), size) << name;
+    EXPECT_EQ(sizeOf("NameTextInputField").height(), 150);
+
+    tapPart(phone, 1, "cancelEditButton");
+    phone.advance(50);
+    EXPECT_EQ(sizeOf("FavoriteButton"), QSizeF(150, 75));
+    EXPECT_EQ(sizeOf("InfoButton"), QSizeF(75, 75));
+    EXPECT_EQ(sizeOf("VideoButton"), QSizeF(75, 75));
+}
+
+// A name too long for its field elides at the size of the names beside it, and the edit shows
+// it whole.
+TEST(ContactPanels, ALongNameElidesAtItsSize)
+{
+    PhoneDriver phone;
+    bookOf(phone).AddContact(QStringLiteral("Alexander von Hohenberg-Wagner-Lindqvist"),
+                             QStringLiteral("0171"), false);
+    openContacts(phone);
+    QQuickItem* shown = part(part(panel(phone, 1), "NameTextInputField"), "NameTextInputFieldShown");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->property("truncated").toBool());
+    EXPECT_EQ(shown->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 60);
+    editPanel(phone, 1);
+    EXPECT_EQ(part(part(panel(phone, 1), "NameTextInputField"), "NameTextInputFieldText")->property("text"),
+              QStringLiteral("Alexander von Hohenberg-Wagner-Lindqvist"));
 }
