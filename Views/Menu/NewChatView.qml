@@ -7,7 +7,8 @@ PopupFrame {
     required property NewChatPopup popupLogic
 
     yesCaption: "ERSTELLEN"
-    bodyHeight: layout.height
+    frameHeight: Metrics.screenHeight - Metrics.h(10)
+    bodyHeight: Math.min(layout.height, bodyRoom)
 
     Column {
         id: layout

@@ -7,7 +7,8 @@ PopupFrame {
     required property NewChatsPopup popupLogic
 
     yesCaption: "HINZUFÜGEN"
-    bodyHeight: layout.height
+    frameHeight: Metrics.screenHeight - Metrics.h(10)
+    bodyHeight: Math.min(layout.height, bodyRoom)
 
     Column {
         id: layout
