@@ -69,6 +69,10 @@ public:
                                                   const QString& orientation);
     bool ChangeChatProfilePicture(ChatHistory& history, const QString& path, const QString& orientation);
     void DeleteChatProfilePicture(ChatHistory& history);
+    // A renamed chat's avatar moves to the file of its new name, so that a later chat of the
+    // old name cannot write over it or delete it. False when it could not be moved; the chat
+    // then keeps the file it has.
+    bool FollowChatRename(ChatHistory& history);
 
     // The incoming caller's, the contacts' and their big call-screen pictures.
     bool SetICProfilepicture(const QString& path, const QString& orientation);

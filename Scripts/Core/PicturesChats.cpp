@@ -131,3 +131,18 @@ void Pictures::DeleteChatProfilePicture(ChatHistory& history)
     m_cache->remove(Group::Chats, history.ContactName);
     touched();
 }
+
+bool Pictures::FollowChatRename(ChatHistory& history)
+{
+    const QString target = m_folder.pathOf(Kind::Chat, history.ContactName);
+    const QString old = history.profilePicturePath;
+    if (old.isEmpty() || old == target || !QFile::exists(old))
+        return true;
+    QByteArray bytes;
+    if (!pictureFiles::read(old, bytes) || !pictureFiles::write(target, bytes))
+        return false;
+    history.profilePicturePath = target;
+    pictureFiles::remove(m_folder, old);
+    logs::message(QStringLiteral("Chat picture of %1 moved to %2").arg(history.ContactName, target));
+    return true;
+}

@@ -15,6 +15,10 @@
 #include "Scripts/templates/AppPickerPopup.h"
 #include "Scripts/templates/BGImagePickerPopup.h"
 #include "Scripts/templates/CustomColorPopup.h"
+#include "Scripts/templates/EditMsgPopup.h"
+#include "Scripts/templates/EmojiPickerPopup.h"
+#include "Scripts/templates/NewChatPopup.h"
+#include "Scripts/templates/NewChatsPopup.h"
 #include "Scripts/templates/NewContactPopup.h"
 #include "Scripts/templates/NewContactsPopup.h"
 #include "Scripts/templates/NewLastCallsPopup.h"
@@ -66,7 +70,17 @@ MainMenu::MainMenu(Peers peers, Actions actions, Config config, QObject* parent)
       m_info({peers.logSaver, peers.tooltip, m_actions.openPage}, m_config.siteUrl, m_config.version),
       m_profile({peers.store, peers.preferences, peers.tooltip, m_popups, *this, m_actions.loadProfile,
                  m_actions.createProfile}),
-      m_contacts({peers.contactBook, peers.lastCalls, peers.tooltip, m_popups})
+      m_contacts({peers.contactBook, peers.lastCalls, peers.tooltip, m_popups}),
+      m_chatEditor({peers.main, peers.pictures, peers.preMessages, peers.store, peers.tooltip, m_popups,
+                    peers.gallery, [this](const QString& menu, bool show) { ShowMenu(menu, show); },
+                    [this] {
+                        setPanel(QStringLiteral("EditChatPanel"), true);
+                        emit panelsChanged();
+                    },
+                    [this] { return panelShown(QStringLiteral("EditChatPanel")); },
+                    [this] { m_chats.UpdateChatPanels(); }}),
+      m_chats({peers.main, peers.preMessages, peers.chat, m_popups, m_chatEditor,
+               [this](const QString& menu, bool show) { ShowMenu(menu, show); }})
 {
     for (const QString& panel : panelNames)
         m_panels.insert(panel, panel == QLatin1String("mainPanel"));
@@ -99,6 +113,17 @@ MenuPopup* MainMenu::makePopup(const QString& type, QObject* parent)
             parent);
     if (type == QLatin1String("newContacts"))
         return new NewContactsPopup(m_peers.contactBook, m_peers.tooltip, close, parent);
+    if (type == QLatin1String("newChatContact"))
+        return new NewChatPopup({m_peers.main, m_peers.preMessages, m_peers.tooltip, m_chatEditor, close},
+                                parent);
+    if (type == QLatin1String("newChats"))
+        return new NewChatsPopup(m_peers.preMessages, m_peers.tooltip, close, parent);
+    if (type == QLatin1String("editMsg"))
+        return new EditMsgPopup(
+            {m_chatEditor, m_peers.pictures, m_peers.tooltip, m_peers.gallery, m_popups, m_peers.main},
+            parent);
+    if (type == QLatin1String("EmojiPicker"))
+        return new EmojiPickerPopup(parent);
     if (type == QLatin1String("newLastCalls"))
         return new NewLastCallsPopup({m_peers.lastCalls, m_peers.tooltip, randomNumber, close}, parent);
     return nullptr;
@@ -173,6 +198,8 @@ void MainMenu::back(const QString& panel)
         ShowMenu(QStringLiteral("ContactMenu"), false);
     } else if (panel == QLatin1String("ChatPanel")) {
         ShowMenu(QStringLiteral("ChatMenu"), false);
+    } else if (panel == QLatin1String("AllChatPanel")) {
+        m_chats.back();
     }
 }
 

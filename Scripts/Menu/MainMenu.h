@@ -6,9 +6,11 @@
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/ScreenSwitch.h"
 #include "Scripts/Menu/CallSection.h"
+#include "Scripts/Menu/ChatListSection.h"
 #include "Scripts/Menu/ChatSection.h"
 #include "Scripts/Menu/ContactSection.h"
 #include "Scripts/Menu/DesignSection.h"
+#include "Scripts/Menu/EditChatPanel.h"
 #include "Scripts/Menu/InfoSection.h"
 #include "Scripts/Menu/MenuMetrics.h"
 #include "Scripts/Menu/PopupHost.h"
@@ -56,6 +58,8 @@ class MainMenu : public QObject {
     Q_PROPERTY(InfoSection* info READ info CONSTANT)
     Q_PROPERTY(ProfileSection* profile READ profile CONSTANT)
     Q_PROPERTY(ContactSection* contacts READ contacts CONSTANT)
+    Q_PROPERTY(ChatListSection* chats READ chats CONSTANT)
+    Q_PROPERTY(EditChatPanel* chatEditor READ chatEditor CONSTANT)
 public:
     struct Peers {
         PhoneState& main;
@@ -113,6 +117,8 @@ public:
     InfoSection* info() { return &m_info; }
     ProfileSection* profile() { return &m_profile; }
     ContactSection* contacts() { return &m_contacts; }
+    ChatListSection* chats() { return &m_chats; }
+    EditChatPanel* chatEditor() { return &m_chatEditor; }
 
     // Shows or hides a panel by its menu name; any other name changes nothing.
     Q_INVOKABLE void ShowMenu(const QString& menu, bool show);
@@ -150,4 +156,6 @@ private:
     InfoSection m_info;
     ProfileSection m_profile;
     ContactSection m_contacts;
+    EditChatPanel m_chatEditor;
+    ChatListSection m_chats;
 };

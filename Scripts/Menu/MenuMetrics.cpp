@@ -21,5 +21,8 @@ MenuMetrics MenuMetrics::forScreen(int width, int height)
     m.info_timeScrollviewVector = {row.width() * 0.25, row.height()};
     m.info_BGImagePickerPanelVector = {double(width / 4), double(width / 4)};
     m.titleHeight = double(height / 8);
+    m.emojiCell = double(width / 10);
+    m.emojiTextSize = double(height / 30);
+    m.emojiGridHeight = double(height / 3);
     return m;
 }

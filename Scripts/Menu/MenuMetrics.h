@@ -23,6 +23,9 @@ struct MenuMetrics {
     Q_PROPERTY(QSizeF info_timeScrollviewVector MEMBER info_timeScrollviewVector CONSTANT)
     Q_PROPERTY(QSizeF info_BGImagePickerPanelVector MEMBER info_BGImagePickerPanelVector CONSTANT)
     Q_PROPERTY(double titleHeight MEMBER titleHeight CONSTANT)
+    Q_PROPERTY(double emojiCell MEMBER emojiCell CONSTANT)
+    Q_PROPERTY(double emojiTextSize MEMBER emojiTextSize CONSTANT)
+    Q_PROPERTY(double emojiGridHeight MEMBER emojiGridHeight CONSTANT)
 public:
     static MenuMetrics forScreen(int width, int height);
 
@@ -39,7 +42,10 @@ public:
     QSizeF info_timeSlotVector;
     QSizeF info_timeScrollviewVector;
     QSizeF info_BGImagePickerPanelVector;
-    double titleHeight = 0; // a panel's title: an eighth of the screen
+    double titleHeight = 0;     // a panel's title: an eighth of the screen
+    double emojiCell = 0;       // a cell of the emoji picker: a tenth of the width
+    double emojiTextSize = 0;   // its emoji: a thirtieth of the height
+    double emojiGridHeight = 0; // its grid: a third of the height
 
     bool operator==(const MenuMetrics&) const = default;
 };

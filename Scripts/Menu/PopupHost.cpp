@@ -24,7 +24,6 @@ PopupHost::PopupHost(QObject* parent) : QAbstractListModel(parent) {}
 void PopupHost::ShowPopup(const QString& type, const QString& headLable, const QString& infoLable,
                           Action actionY, Action actionN, int msgIndex)
 {
-    Q_UNUSED(msgIndex)
     setShown(true);
     if (!types.contains(type))
         return;
@@ -39,6 +38,8 @@ void PopupHost::ShowPopup(const QString& type, const QString& headLable, const Q
     beginInsertRows({}, row, row);
     m_popups.push_back(std::move(popup));
     endInsertRows();
+    if (type == QLatin1String("editMsg") && m_popups.back().logic)
+        m_popups.back().logic->setPanel(msgIndex);
 }
 
 void PopupHost::PopupCancel()

@@ -9,4 +9,6 @@ class MenuPopup : public QObject {
 public:
     using QObject::QObject;
     virtual void confirm() {}
+    // The message editor is told which message it edits, once it is made.
+    virtual void setPanel(int msgIndex) { Q_UNUSED(msgIndex) }
 };

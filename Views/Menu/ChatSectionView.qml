@@ -20,6 +20,43 @@ SectionPage {
     }
 
     MenuPanel {
+        objectName: "menu_panel_chats"
+        title: "Chats"
+        Column {
+            width: parent.width
+            spacing: MenuStyle.gap
+            topPadding: MenuStyle.gap
+            bottomPadding: MenuStyle.gap
+            MenuMainButton {
+                objectName: "menu_mainButton_newChat"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Neuer Chat..."
+                glyph: "\ue0b7"
+                onClicked: page.menu.chats.newChat()
+            }
+            MenuMainButton {
+                objectName: "menu_mainButton_newChats"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Chats füllen..."
+                glyph: "\ue8af"
+                onClicked: page.menu.chats.fillChats()
+            }
+            MenuMainButton {
+                objectName: "menu_mainButton_editChats"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - MenuStyle.gap * 2
+                color: MenuStyle.fieldColor
+                text: "Chats bearbeiten..."
+                glyph: "\ue3c9"
+                onClicked: page.menu.chats.editChats()
+            }
+        }
+    }
+    MenuPanel {
         objectName: "menu_panel_chatOptions"
         title: "Optionen"
         MenuToggle {

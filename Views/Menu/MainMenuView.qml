@@ -66,6 +66,18 @@ Rectangle {
         menu: view.menu
         main: view.main
     }
+    // The list lies over the Chat section, the editor over the list.
+    AllChatsView {
+        objectName: "AllChatPanel"
+        visible: view.panels.AllChatPanel === true
+        menu: view.menu
+    }
+    EditChatView {
+        objectName: "EditChatPanel"
+        visible: view.panels.EditChatPanel === true
+        menu: view.menu
+        main: view.main
+    }
     InfoSectionView {
         objectName: "infoPanel"
         visible: view.panels.infoPanel === true

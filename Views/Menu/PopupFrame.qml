@@ -15,6 +15,8 @@ Item {
     property real bodyHeight: body.childrenRect.height
     // The most the rows may take within the popup's height.
     readonly property real bodyRoom: box.height - head.height - buttons.height - MenuStyle.gap * 2
+    // The card stands at the top, leaving the lower screen to a popup over it.
+    property bool atTop: false
     default property alias rows: body.data
     signal yes
     signal no
@@ -57,8 +59,9 @@ Item {
         id: card
         objectName: "popupCard"
         x: box.x
-        y: Math.max(MenuStyle.gap, Math.min((parent.height - height) / 2,
-                                            parent.height - frame.keyboardHeight - height - MenuStyle.gap))
+        y: frame.atTop ? MenuStyle.gap * 2
+                       : Math.max(MenuStyle.gap, Math.min((parent.height - height) / 2,
+                                                          parent.height - frame.keyboardHeight - height - MenuStyle.gap))
         width: box.width
         height: Math.min(frame.cardHeight, box.height)
         radius: MenuStyle.radius * 1.5

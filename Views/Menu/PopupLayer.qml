@@ -44,14 +44,23 @@ Item {
                     return newContacts
                 case "newLastCalls":
                     return newLastCalls
+                case "newChatContact":
+                    return newChat
+                case "newChats":
+                    return newChats
+                case "editMsg":
+                    return editMsg
+                case "EmojiPicker":
+                    return emojiPicker
                 default:
                     return null
                 }
             }
-            // Each covers the ones below it.
+            // Each covers the ones below it; the emoji picker leaves the message editor's text
+            // field and its own button within reach.
             Rectangle {
                 anchors.fill: parent
-                visible: popup.index > 0
+                visible: popup.index > 0 && popup.type !== "EmojiPicker"
                 z: -1
                 color: Qt.rgba(0, 0, 0, 0.3)
                 MouseArea {
@@ -110,6 +119,41 @@ Item {
                     popupLogic: popup.logic as NewLastCallsPopup
                     onYes: popupLayer.host.yes(popup.index)
                     onNo: popupLayer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: newChat
+                NewChatView {
+                    title: popup.title
+                    popupLogic: popup.logic as NewChatPopup
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: newChats
+                NewChatsView {
+                    title: popup.title
+                    popupLogic: popup.logic as NewChatsPopup
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: popupLayer.host.no(popup.index)
+                }
+            }
+            Component {
+                id: editMsg
+                EditMsgView {
+                    title: popup.title
+                    main: popupLayer.main
+                    popupLogic: popup.logic as EditMsgPopup
+                    onYes: popupLayer.host.yes(popup.index)
+                    onNo: (popup.logic as EditMsgPopup).deleteMsg()
+                }
+            }
+            Component {
+                id: emojiPicker
+                EmojiPickerView {
+                    title: popup.title
+                    picker: popup.logic as EmojiPickerPopup
                 }
             }
             Component {

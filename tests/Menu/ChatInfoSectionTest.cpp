@@ -47,9 +47,10 @@ TEST(ChatSection, TheArrowsStepTheBubbleColoursAndANewColourJoinsThePalette)
     PhoneDriver phone;
     openSection(phone, "main_btn_chat");
     MAIN& main = phone.scene().main();
+    QQuickItem* in = reach(phone, QStringLiteral("btn_outPanel"));
     EXPECT_NE(phone.findText(QStringLiteral("17")), nullptr);
     EXPECT_NE(phone.findText(QStringLiteral("18")), nullptr);
-    QQuickItem* in = reach(phone, QStringLiteral("btn_inPanel"));
+    in = reach(phone, QStringLiteral("btn_inPanel"));
     ASSERT_TRUE(phone.tap(child(in, "btn_forward")));
     EXPECT_EQ(main.inBubbleColor, 18);
     ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("btn_outPanel")), "btn_back")));

@@ -1,0 +1,121 @@
+import QtQuick
+import Kestrune
+
+// One message of the chat editor: whether it shows when the chat opens, its side, its text,
+// and buttons to edit it and to move it up or down.
+Rectangle {
+    id: row
+    required property EditChatPanel editor
+    required property int index
+    required property string text
+    required property string side
+    required property bool startVisible
+
+    readonly property real buttonHeight: MenuStyle.metrics.info_buttonVector.height
+
+    objectName: "menuChatMsg_" + index
+    width: MenuStyle.row.width
+    height: MenuStyle.row.height
+    radius: MenuStyle.radius
+    color: MenuStyle.cardColor
+
+    Item {
+        id: mark
+        objectName: "Image_active"
+        x: MenuStyle.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: MenuStyle.metrics.info_pictureVector.width * 0.5
+        height: width
+        Icon {
+            anchors.centerIn: parent
+            glyph: row.startVisible ? "\ue8f4" : "\ue8f5"
+            font.pixelSize: parent.height * 0.7
+            color: row.startVisible ? MenuStyle.accentColor : MenuStyle.secondaryColor
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: row.editor.setStart(row.index)
+        }
+    }
+    Rectangle {
+        id: side
+        objectName: "button_inOut"
+        anchors.left: mark.right
+        anchors.leftMargin: MenuStyle.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: MenuStyle.metrics.info_buttonVector.width * 0.3
+        height: row.buttonHeight * 0.8
+        radius: height / 2
+        color: row.side === "in" ? "#5e7ce2" : row.side === "out" ? "#2fa86b" : MenuStyle.fieldColor
+        PhoneText {
+            objectName: "Text"
+            anchors.centerIn: parent
+            width: parent.width - MenuStyle.gap
+            horizontalAlignment: Text.AlignHCenter
+            text: row.side === "in" ? "IN" : row.side === "out" ? "OUT" : row.side === "date" ? "/" : "–"
+            font.pixelSize: MenuStyle.metrics.fontSize_r * 0.85
+            font.weight: Font.Medium
+            color: row.side === "in" || row.side === "out" ? Theme.mainWhite : MenuStyle.textColor
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: row.side === "in" || row.side === "out"
+            onClicked: row.editor.flip(row.index)
+        }
+    }
+    PhoneText {
+        objectName: "Text_msg"
+        anchors.left: side.right
+        anchors.leftMargin: MenuStyle.gap * 1.5
+        anchors.right: edit.left
+        anchors.rightMargin: MenuStyle.gap
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.text
+        fontSizeMode: Text.FixedSize
+        font.pixelSize: MenuStyle.metrics.fontSize_r
+        color: row.side === "date" ? MenuStyle.secondaryColor : MenuStyle.textColor
+    }
+    Rectangle {
+        id: edit
+        objectName: "button_edit"
+        anchors.right: arrows.left
+        anchors.rightMargin: MenuStyle.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: MenuStyle.metrics.info_buttonVector.height
+        height: width
+        radius: width / 2
+        color: editArea.pressed ? MenuStyle.pressedColor : MenuStyle.fieldColor
+        Icon {
+            objectName: "Text"
+            anchors.centerIn: parent
+            glyph: "\ue3c9"
+            font.pixelSize: parent.height * 0.5
+            color: MenuStyle.accentColor
+        }
+        MouseArea {
+            id: editArea
+            anchors.fill: parent
+            onClicked: row.editor.editMsg(row.index)
+        }
+    }
+    Column {
+        id: arrows
+        objectName: "upDownPanel"
+        anchors.right: parent.right
+        anchors.rightMargin: MenuStyle.gap / 2
+        anchors.verticalCenter: parent.verticalCenter
+        ArrowButton {
+            objectName: "btn_up"
+            width: row.height * 0.55
+            height: row.height * 0.45
+            onClicked: row.editor.MoveUp(row.index)
+        }
+        ArrowButton {
+            objectName: "btn_down"
+            up: false
+            width: row.height * 0.55
+            height: row.height * 0.45
+            onClicked: row.editor.MoveDown(row.index)
+        }
+    }
+}
