@@ -106,8 +106,10 @@ void fill(testing_support::PhoneDriver& phone, const Shape& shape, const QString
 
 Scratch::Scratch(const QString& from)
 {
-    const QDir source(from);
-    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    // Both sides absolute, so that every file lands at its own place below the copy.
+    const QString root = QFileInfo(from).absoluteFilePath();
+    const QDir source(root);
+    QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
         const QString target = m_dir.filePath(source.relativeFilePath(file.filePath()));
