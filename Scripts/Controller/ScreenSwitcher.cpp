@@ -146,6 +146,8 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
     ChatWindow& window = *chat.window();
     if (show) {
         chat.isActive = true;
+        // The window takes the list's place, however it was opened.
+        chat.chatMenu = false;
         chat.keyboardActive = false;
         m_p.sTBar.showStatusbar(true);
         navigationBar(true);
@@ -153,7 +155,6 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         m_p.backgroundHandler.ChangeBG(QStringLiteral("Chat"));
         if (history) {
             chat.chatWindow = true;
-            chat.chatMenu = false;
             window.setActStartingMsg(history->startingMsg);
             window.newChatWindow(history->ContactName, false);
             if (KeyboardControl* keyboard = window.keyboard()) {

@@ -67,13 +67,12 @@ QString HomeScreen::badgeFor(const AppEntry& app) const
 
 void HomeScreen::UpdateInboxNotes()
 {
-    beginResetModel();
-    m_shown.clear();
+    std::vector<Shown> shown;
     std::vector<const AppEntry*> optional;
     int fixed = 0;
     for (const AppEntry& app : apps::table()) {
         if (!app.toggle)
-            m_shown.push_back({&app, badgeFor(app), 0, fixed++});
+            shown.push_back({&app, badgeFor(app), 0, fixed++});
         else if (m_peers.main.*app.toggle)
             optional.push_back(&app);
     }
@@ -82,10 +81,26 @@ void HomeScreen::UpdateInboxNotes()
     const int count = int(optional.size());
     for (int i = 0; i < count; ++i) {
         const AppEntry& app = *optional[std::size_t(i)];
-        m_shown.push_back({&app, badgeFor(app), 1 + i / columns, i % columns});
+        shown.push_back({&app, badgeFor(app), 1 + i / columns, i % columns});
     }
     m_rows = 1 + (count + columns - 1) / columns;
-    endResetModel();
+    // The same apps in the same places keep their buttons, so that a touch that changed only a
+    // badge never takes away the button under the finger.
+    const bool samePlaces = std::equal(shown.begin(), shown.end(), m_shown.begin(), m_shown.end(),
+                                       [](const Shown& a, const Shown& b) {
+                                           return a.app == b.app && a.row == b.row && a.column == b.column;
+                                       });
+    if (samePlaces) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].badge != m_shown[i].badge) {
+                m_shown[i].badge = shown[i].badge;
+                emit dataChanged(index(int(i)), index(int(i)), {BadgeRole});
+            }
+    } else {
+        beginResetModel();
+        m_shown = std::move(shown);
+        endResetModel();
+    }
     emit layoutChanged();
 }
 
