@@ -61,8 +61,14 @@ Item {
         topLimit: notificationArea.contentBottom
         shown: root.main.AppButtonCanvas || root.homeScreen.showHomescreen
     }
-    LockScreenView {
-        lockScreen: root.lockScreen
+    LazyView {
+        id: lockScreenView
+        anchors.fill: parent
+        active: root.lockScreen.isOn
+        view: "Shell/LockScreenView.qml"
+        inputs: ({
+            lockScreen: root.lockScreen
+        })
     }
     BigClockView {
         id: bigClockView
@@ -261,9 +267,12 @@ Item {
         tooltip: root.tooltip
     }
 
-    DebugConsole {
-        debugLog: root.debugLog
-        visible: root.debugConsole
+    LazyView {
+        active: root.debugConsole
+        view: "Core/DebugConsole.qml"
+        inputs: ({
+            debugLog: root.debugLog
+        })
     }
 
     // Once the first frame is out, the screens that a cue may show are read in the background.
@@ -272,7 +281,7 @@ Item {
         enabled: !root.prepared
         function onFrameSwapped() {
             root.prepared = true
-            for (const screen of [phoneView, chatWindowView, chatListView, alarmView, greenScreenView,
+            for (const screen of [lockScreenView, phoneView, chatWindowView, chatListView, alarmView, greenScreenView,
                                   deadBatteryView, brightnessView, contactBookView, recorderView,
                                   recorderOptionsView, cameraAppView, cameraAdjustmentView, menuLoader])
                 screen.prepare()

@@ -16,6 +16,7 @@ constexpr int bayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50
 QImage ditherTo8Bit(const QImage& deep)
 {
     QImage out(deep.size(), QImage::Format_ARGB32_Premultiplied);
+    int leastAlpha = 255;
     for (int y = 0; y < deep.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgba64*>(deep.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -23,9 +24,14 @@ QImage ditherTo8Bit(const QImage& deep)
             const int offset = bayer[y & 7][x & 7] * 4; // 0..252 in 16-bit units of one 8-bit step
             auto channel = [offset](quint16 v) { return std::min(255, (int(v) + offset) >> 8); };
             const QRgba64 p = in[x];
-            line[x] = qRgba(channel(p.red()), channel(p.green()), channel(p.blue()), channel(p.alpha()));
+            const int alpha = channel(p.alpha());
+            leastAlpha = std::min(leastAlpha, alpha);
+            line[x] = qRgba(channel(p.red()), channel(p.green()), channel(p.blue()), alpha);
         }
     }
+    // A drawing that covers every pixel is opaque: the screen then draws nothing beneath it.
+    if (leastAlpha == 255)
+        out.reinterpretAsFormat(QImage::Format_RGB32);
     return out;
 }
 } // namespace

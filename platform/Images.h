@@ -8,7 +8,8 @@
 
 namespace images {
 // Draws an SVG file to fill `size`, keeping its proportions and cropping the overflow, with a
-// 16-bit pipeline and dithering down to 8 bits.
+// 16-bit pipeline and dithering down to 8 bits; a drawing that covers every pixel comes out
+// opaque.
 QImage renderSvg(const QString& path, QSize size);
 // Decodes a picture file so that it fits within `bound` (keeping its proportions); a smaller
 // picture keeps its own size. An SVG file is drawn at that size.

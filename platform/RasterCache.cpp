@@ -14,8 +14,8 @@
 #include <memory>
 
 namespace {
-constexpr char magic[4] = {'K', 'R', 'S', '1'};
-constexpr qint64 headerSize = sizeof(magic) + 2 * sizeof(qint32);
+constexpr char magic[4] = {'K', 'R', 'S', '2'};
+constexpr qint64 headerSize = sizeof(magic) + 3 * sizeof(qint32);
 } // namespace
 
 RasterCache::RasterCache(QString folder) : m_folder(std::move(folder)) {}
@@ -65,21 +65,24 @@ QImage RasterCache::read(const QString& entry, QSize size) const
         return {};
     qint32 width = 0;
     qint32 height = 0;
+    qint32 format = 0;
     QDataStream header(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(headerSize)));
     header.skipRawData(sizeof(magic));
-    header >> width >> height;
-    if (std::memcmp(mapped, magic, sizeof(magic)) != 0 || width != size.width() || height != size.height())
+    header >> width >> height >> format;
+    if (std::memcmp(mapped, magic, sizeof(magic)) != 0 || width != size.width() || height != size.height() ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
         return {};
     // A change to the picture copies it first, since the mapping is read-only.
     return QImage(
-        static_cast<const uchar*>(mapped + headerSize), width, height, width * 4,
-        QImage::Format_ARGB32_Premultiplied, [](void* owner) { delete static_cast<QFile*>(owner); },
-        file.release());
+        static_cast<const uchar*>(mapped + headerSize), width, height, width * 4, QImage::Format(format),
+        [](void* owner) { delete static_cast<QFile*>(owner); }, file.release());
 }
 
 void RasterCache::write(const QString& entry, const QImage& image) const
 {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pixels = image.format() == QImage::Format_RGB32
+                              ? image
+                              : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!QDir().mkpath(m_folder) || pixels.bytesPerLine() != pixels.width() * 4)
         return;
     // The oldest entries go, so that the folder never holds more than a few screens' worth.
@@ -92,7 +95,7 @@ void RasterCache::write(const QString& entry, const QImage& image) const
         return;
     QDataStream out(&file);
     out.writeRawData(magic, sizeof(magic));
-    out << qint32(pixels.width()) << qint32(pixels.height());
+    out << qint32(pixels.width()) << qint32(pixels.height()) << qint32(pixels.format());
     out.writeRawData(reinterpret_cast<const char*>(pixels.constBits()), int(pixels.sizeInBytes()));
     file.commit();
 }

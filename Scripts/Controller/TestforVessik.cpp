@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 namespace {
 const QString executedKey = QStringLiteral("ChatTestExecuted");
@@ -84,17 +85,47 @@ void TestforVessik::start()
     if (!on.setChat && !on.setICPicture && !on.addContact && !on.setBGPicture)
         return;
     m_p.pictures.ReloadPicturesToArray();
-    m_p.store.SaveProfile();
+    if (m_p.store.SaveProfile())
+        removeReplacedPictures();
+    m_replaced.clear();
+}
+
+void TestforVessik::removeReplacedPictures()
+{
+    QSet<QString> named;
+    for (const ChatHistoryPtr& chat : m_p.store.gameData()->chats.ChatList->items) {
+        named.insert(chat->profilePicturePath);
+        for (const ChatMessage& msg : chat->history)
+            for (const QString& part : msg.msgPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                named.insert(part);
+    }
+    for (const ChatHistoryPtr& old : m_replaced) {
+        for (const ChatMessage& msg : old->history)
+            for (const QString& part : msg.msgPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (!named.contains(part)) {
+                    m_p.pictures.DeleteMsgPicture(part);
+                    logs::message(QStringLiteral("Deleted Msg Picture: ") + part);
+                }
+        if (!old->profilePicturePath.isEmpty() && !named.contains(old->profilePicturePath))
+            m_p.pictures.DeleteChatProfilePicture(*old);
+    }
 }
 
 void TestforVessik::createTestChat()
 {
     m_p.store.SaveProfile();
-    // A chat made by an earlier start goes first, with its pictures, so there is one of it.
-    const auto& chats = m_p.store.gameData()->chats.ChatList->items;
-    while (std::any_of(chats.begin(), chats.end(),
-                       [](const ChatHistoryPtr& c) { return c->ContactName == chatName; }))
-        m_p.chat.DeleteChat(chatName);
+    // A chat made by an earlier start leaves the list first, so there is one of it; its
+    // pictures go only once the profile without it is saved, so that a stop at any moment
+    // leaves a stored profile whose every picture is there.
+    auto& chats = m_p.store.gameData()->chats.ChatList->items;
+    for (auto it = chats.begin(); it != chats.end();) {
+        if ((*it)->ContactName == chatName) {
+            m_replaced.push_back(*it);
+            it = chats.erase(it);
+        } else {
+            ++it;
+        }
+    }
     const ChatHistoryPtr chat = m_p.preMessages.CreateRandomMessages(chatName);
     if (!chat)
         return;
@@ -225,8 +256,9 @@ void TestforVessik::AddContact()
 {
     SavePictureToPath(QStringLiteral("SampleContact"));
     ContactBook& book = m_p.contactBook;
-    if (book.ContactExists(contactName))
-        book.DeleteContactFromName(contactName, true, true);
+    // The contact an earlier start made is replaced; its picture is written over in place, so
+    // that the stored profile's picture is there at every moment.
+    std::erase_if(book.PhoneBook->items, [](const ContactPtr& c) { return c->name == contactName; });
     book.AddContact(contactName, QStringLiteral("015123456789"), false);
     m_p.pictures.LoadProfilePictureFromSprite(contactName, sampleImage(QStringLiteral("SampleContact")), 0);
     book.DestroyContactBook();

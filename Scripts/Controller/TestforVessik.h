@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class BackgroundHandler;
 class Chat;
 class ContactBook;
@@ -57,8 +59,13 @@ public:
 private:
     void appendPictures(ChatHistory& chat);
     void appendBundles(ChatHistory& chat, int n);
+    // The pictures of the chats an earlier start made that the saved profile no longer names.
+    void removeReplacedPictures();
 
     Peers m_p;
     Switches m_switches;
+    // The chats an earlier start made, out of the list but with their pictures still on disk
+    // until the profile without them is saved.
+    std::vector<ChatHistoryPtr> m_replaced;
     int m_bundlePictures = 0; // the bundle pictures made so far
 };

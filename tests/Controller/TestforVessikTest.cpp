@@ -15,6 +15,7 @@
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "platform/Preferences.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -36,8 +37,16 @@ int countChats(PhoneDriver& phone, const QString& name)
 TEST(TestforVessik, EverySwitchOnFillsTheProfileOnceAndATakeRevealsIt)
 {
     PhoneDriver phone({.settingsJson = everything});
+    QStringList filesOfTheFirstStart;
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
+        // The later start takes the earlier one's pictures away once its own are stored.
+        const QStringList files = QDir(phone.path(QStringLiteral("Default"))).entryList(QDir::Files);
+        if (start == 0)
+            filesOfTheFirstStart = files;
+        else
+            EXPECT_EQ(files.size(), filesOfTheFirstStart.size())
+                << files.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(countChats(phone, TestforVessik::chatName), 1);
         int contacts = 0;
         for (const ContactPtr& c : phone.scene().contactBook().PhoneBook->items)

@@ -29,7 +29,9 @@ TEST(SceneLog, RunBeginsWithItsHeaderAndTheConsoleFollowsTheSetting)
         const QByteArray text = file.readAll();
         EXPECT_TRUE(text.startsWith("\n--- SESSION START ")) << text.left(80).constData();
         EXPECT_EQ(text.count("--- SESSION START"), 1);
-        EXPECT_EQ(scene.root()->findChild<QQuickItem*>(QStringLiteral("DebugButton"))->isVisible(), console);
+        // Without the setting the console is not even made.
+        const QQuickItem* button = scene.root()->findChild<QQuickItem*>(QStringLiteral("DebugButton"));
+        EXPECT_EQ(button && button->isVisible(), console);
     }
 }
 

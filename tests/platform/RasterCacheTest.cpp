@@ -40,6 +40,7 @@ TEST(RasterCache, ReadsBackWhatWasDrawnAndDrawsAgainWhatIsDamagedOrChanged)
     ASSERT_EQ(entries(folder.path()).size(), 1);
     QImage kept = cache.svg(svg, size);
     EXPECT_EQ(kept, drawn) << "read back";
+    EXPECT_FALSE(kept.hasAlphaChannel()) << "a drawing that covers everything stays opaque";
     // A picture read back can be changed like any other, and the entry stays as it was.
     kept.setPixel(0, 0, qRgb(1, 2, 3));
     EXPECT_EQ(cache.svg(svg, size), drawn);
