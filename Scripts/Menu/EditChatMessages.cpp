@@ -10,6 +10,7 @@
 #include "Scripts/Menu/PopupHost.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 void EditChatPanel::AddMsg()
@@ -36,7 +37,8 @@ void EditChatPanel::DeleteLastMsg()
     }
     const int last = int(m_chat->history.size()) - 1;
     if (m_chat->startingMsg >= last) {
-        m_chat->startingMsg = m_chat->startingMsg <= 0 ? 0 : last - 1;
+        // A start point past the end of a one-message chat falls to the first message, not before.
+        m_chat->startingMsg = m_chat->startingMsg <= 0 ? 0 : std::max(0, last - 1);
         logs::message(
             QStringLiteral("Delete Msg %1 --> Reset StartMsg to %2").arg(last).arg(m_chat->startingMsg));
     }
@@ -65,12 +67,14 @@ void EditChatPanel::DeleteMsg(int index)
     } else {
         logs::message(QStringLiteral("History > Starting Msg! OK!"));
     }
+    logs::message(QStringLiteral("Update History..."));
     m_rows.refresh();
 }
 
 // The start point is an index and stays: a move across it changes what shows at the start.
 void EditChatPanel::swap(int first)
 {
+    logs::message(QStringLiteral("Update History..."));
     std::swap(m_chat->history[size_t(first)], m_chat->history[size_t(first) + 1]);
     m_rows.changed(first);
     m_rows.changed(first + 1);
@@ -132,15 +136,21 @@ void EditChatPanel::save()
         return;
     }
     Pictures& pictures = m_peers.pictures;
+    const QString storedPath = m_chat->profilePicturePath;
     bool pictureSaved = pictures.FollowChatRename(*m_chat);
+    // The caches name a chat's picture by the chat: a new picture or a new name rebuilds them,
+    // so that the chat window never shows the one before.
+    bool reload = m_chat->profilePicturePath != storedPath;
     if (!m_pickedPath.isEmpty()) {
         pictureSaved = pictures.ChangeChatProfilePicture(
                            *m_chat, m_pickedPath, pictureNames::orientationWord(m_pickedOrientation)) &&
                        pictureSaved;
         pictures.ResetPickedPreviewPicture();
         m_pickedPath.clear();
+        reload = true;
     }
-    pictures.ReloadPicturesToArray();
+    if (reload)
+        pictures.ReloadPicturesToArray();
     m_peers.showMenu(QStringLiteral("EditChatPanel"), false);
     m_rows.show(nullptr);
     if (m_peers.saved)

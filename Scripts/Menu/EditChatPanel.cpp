@@ -30,6 +30,8 @@ void EditChatPanel::open(ChatHistoryPtr chat)
     if (!m_pickedPath.isEmpty())
         m_peers.pictures.ResetPickedPreviewPicture();
     m_pickedPath.clear();
+    if (!m_chat->profilePicturePath.isEmpty())
+        logs::message(QStringLiteral("Loaded Profilepicture for ") + m_chat->ContactName);
     m_rows.show(m_chat);
     m_peers.activate();
     emit changed();
@@ -118,12 +120,13 @@ void EditChatPanel::pickPicture()
 
 void EditChatPanel::onPicked(Gallery::Request request, const QString& path, int orientation)
 {
-    if (request != m_request || !m_request)
-        return;
+    // While closed the editor takes no result, whoever asked for it.
     if (!m_peers.shown()) {
         logs::message(QStringLiteral("EditchatPanel inactive!"));
         return;
     }
+    if (request != m_request || !m_request)
+        return;
     m_request = 0;
     m_pickedPath = path;
     m_pickedOrientation = orientation;

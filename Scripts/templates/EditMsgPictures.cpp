@@ -43,6 +43,8 @@ void EditMsgPopup::setBundleMode(bool several)
         // A single picture gives way to the bundle; a bundle kept under "Single" stays.
         if (hasPicture())
             deletePicture();
+        else if (m->msgPicture.isEmpty())
+            m_peers.pictures.DeleteMsgPicture(m->msgPicture); // only says so in the log
     }
     UpdatePanel();
 }

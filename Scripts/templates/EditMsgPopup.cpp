@@ -47,13 +47,13 @@ void EditMsgPopup::UpdatePanel()
     ChatMessage* m = message();
     if (!m)
         return;
-    logs::message(
-        QStringLiteral("Open MSG to Edit\n MsgTime: %1 \nStyle: %2\nPicturePath: %3\nPictureOrientation: "
-                       "%4\nMsgText: %5\nVoicemsg Length: %6\n Voicemsg Curve: %7\nIndex: %8")
-            .arg(m->msgTime, m->style, m->msgPicture, m->msgPictureOrientation, m->message)
-            .arg(m->time)
-            .arg(m->curve)
-            .arg(m_index));
+    // Joined, not formatted: a text may hold "%1" and must reach the log as it is.
+    logs::message(QStringLiteral("Open MSG to Edit\n MsgTime: ") + m->msgTime + QStringLiteral(" \nStyle: ") +
+                  m->style + QStringLiteral("\nPicturePath: ") + m->msgPicture +
+                  QStringLiteral("\nPictureOrientation: ") + m->msgPictureOrientation +
+                  QStringLiteral("\nMsgText: ") + m->message + QStringLiteral("\nVoicemsg Length: ") +
+                  QString::number(m->time) + QStringLiteral("\n Voicemsg Curve: ") +
+                  QString::number(m->curve) + QStringLiteral("\nIndex: ") + QString::number(m_index));
     if (m->style != words::text)
         closeEmoji();
     // The voice panel shows a length of at least a second, and the message takes it.
@@ -63,11 +63,16 @@ void EditMsgPopup::UpdatePanel()
     if (m->style == words::pictureBundle && !m->msgPicture.isEmpty()) {
         const QStringList names = m->msgPicture.split(QLatin1Char(','));
         const QStringList turns = m->msgPictureOrientation.split(QLatin1Char(','));
-        for (int i = 0; i < names.size(); ++i)
+        for (int i = 0; i < names.size(); ++i) {
+            // The message's own word turns a picture the caches do not know yet.
+            if (!m_peers.pictures.ChatMsgPicturesOrientations.contains(names[i]))
+                logs::message(QStringLiteral("Orientierung nicht gefunden: ") + names[i] +
+                              QStringLiteral(" "));
             rows.append({names[i], names[i].isEmpty()
                                        ? ShownPicture{}
                                        : m_peers.pictures.LoadChatMsgSpriteFromArray(
                                              names[i], i < turns.size() ? turns[i] : QString())});
+        }
     }
     m_bundleRows.show(rows);
     emit changed();
@@ -266,10 +271,9 @@ void EditMsgPopup::SaveMsg()
 
 void EditMsgPopup::deleteMsg()
 {
-    EditChatPanel& editor = m_peers.editor;
-    const int index = m_index;
+    // The message goes first; the popup, the last to go, lets go of its chat before.
+    m_peers.editor.DeleteMsg(m_index);
     closeEmoji();
     m_chat.reset();
     m_peers.popups.PopupCancel();
-    editor.DeleteMsg(index);
 }

@@ -27,7 +27,7 @@ ListPage {
         color: MenuStyle.secondaryColor
     }
     MenuMainButton {
-        objectName: "btn_back"
+        objectName: "profile_btn_save"
         text: "ZURÜCK"
         onClicked: page.menu.back("AllChatPanel")
     }

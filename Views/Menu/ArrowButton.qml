@@ -17,7 +17,10 @@ Rectangle {
     }
     MouseArea {
         id: area
+        // Wider than drawn where the row leaves room: the arrows are small.
         anchors.fill: parent
+        anchors.leftMargin: -MenuStyle.gap / 2
+        anchors.rightMargin: -MenuStyle.gap / 2
         onClicked: button.clicked()
     }
 }

@@ -11,86 +11,102 @@ MenuRow {
     required property shownPicture picture
     required property bool readable
 
+    readonly property size button: MenuStyle.metrics.info_buttonVector
+    // The two spacers share what the thumbnail and the buttons leave of the row.
+    readonly property real spacerWidth: 0.3 * (width - (remove.width + arrows.width + thumb.width + 3
+                                                        * line.spacing))
+
     objectName: "menu_bundlePicture_" + index
+    width: MenuStyle.row.width
     height: MenuStyle.metrics.info_pictureVector.height * 1.15
 
-    Rectangle {
-        id: thumb
-        objectName: "Image_active"
-        x: MenuStyle.gap * 2
-        anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_pictureVector.width
-        height: width
-        radius: MenuStyle.radius / 2
-        color: MenuStyle.fieldColor
-        clip: true
-        Icon {
-            visible: !row.readable
-            anchors.centerIn: parent
-            glyph: "\ue3ad"
-            font.pixelSize: parent.height * 0.5
-            color: MenuStyle.secondaryColor
+    Row {
+        id: line
+        anchors.centerIn: parent
+        spacing: MenuStyle.gap
+        Item {
+            objectName: "spacer01"
+            width: row.spacerWidth
+            height: thumb.height
         }
-        PictureImage {
-            anchors.fill: parent
-            visible: row.readable
-            picture: row.picture
+        Rectangle {
+            id: thumb
+            objectName: "Image_active"
+            width: MenuStyle.metrics.info_pictureVector.width
+            height: MenuStyle.metrics.info_pictureVector.height
+            radius: MenuStyle.radius / 2
+            color: MenuStyle.fieldColor
+            clip: true
+            Icon {
+                visible: !row.readable
+                anchors.centerIn: parent
+                glyph: "\ue3ad"
+                font.pixelSize: parent.height * 0.5
+                color: MenuStyle.secondaryColor
+            }
+            PictureImage {
+                anchors.fill: parent
+                visible: row.readable
+                picture: row.picture
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: row.popupLogic.replaceBundlePicture(row.index)
+            }
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: row.popupLogic.replaceBundlePicture(row.index)
+        Item {
+            objectName: "spacer02"
+            width: row.spacerWidth
+            height: thumb.height
+            PhoneText {
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                text: row.readable ? "Bild " + (row.index + 1) : "Bild fehlt"
+                font.pixelSize: MenuStyle.metrics.fontSize_r
+                color: row.readable ? MenuStyle.textColor : MenuStyle.secondaryColor
+            }
         }
-    }
-    PhoneText {
-        anchors.left: thumb.right
-        anchors.leftMargin: MenuStyle.gap * 2
-        anchors.right: remove.left
-        anchors.verticalCenter: parent.verticalCenter
-        text: row.readable ? "Bild " + (row.index + 1) : "Bild fehlt"
-        font.pixelSize: MenuStyle.metrics.fontSize_r
-        color: row.readable ? MenuStyle.textColor : MenuStyle.secondaryColor
-    }
-    Rectangle {
-        id: remove
-        objectName: "button_delete"
-        anchors.right: arrows.left
-        anchors.rightMargin: MenuStyle.gap
-        anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_buttonVector.height
-        height: width
-        radius: width / 2
-        color: removeArea.pressed ? MenuStyle.pressedColor : "transparent"
-        Icon {
-            objectName: "Image"
-            anchors.centerIn: parent
-            glyph: "\ue872"
-            font.pixelSize: parent.height * 0.55
-            color: Theme.mainRed
+        Rectangle {
+            id: remove
+            objectName: "button_delete"
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.button.width / 3
+            height: row.button.height
+            radius: height / 2
+            color: removeArea.pressed ? MenuStyle.pressedColor : "transparent"
+            Icon {
+                objectName: "Image"
+                anchors.centerIn: parent
+                width: parent.width / 2
+                height: parent.height / 2
+                glyph: "\ue872"
+                font.pixelSize: height
+                color: Theme.mainRed
+            }
+            MouseArea {
+                id: removeArea
+                anchors.fill: parent
+                onClicked: row.popupLogic.deleteBundlePicture(row.index)
+            }
         }
-        MouseArea {
-            id: removeArea
-            anchors.fill: parent
-            onClicked: row.popupLogic.deleteBundlePicture(row.index)
-        }
-    }
-    Column {
-        id: arrows
-        objectName: "upDownPanel"
-        anchors.right: parent.right
-        anchors.rightMargin: MenuStyle.gap
-        anchors.verticalCenter: parent.verticalCenter
-        ArrowButton {
-            objectName: "btn_up"
-            width: thumb.height * 0.45
-            height: thumb.height * 0.45
-            onClicked: row.popupLogic.moveBundlePicture(row.index, -1)
-        }
-        ArrowButton {
-            objectName: "btn_down"
-            up: false
-            width: thumb.height * 0.45
-            height: thumb.height * 0.45
-            onClicked: row.popupLogic.moveBundlePicture(row.index, 1)
+        Column {
+            id: arrows
+            objectName: "upDownPanel"
+            width: thumb.width / 3
+            height: thumb.height
+            ArrowButton {
+                objectName: "btn_up"
+                width: arrows.width
+                height: arrows.height / 2
+                onClicked: row.popupLogic.moveBundlePicture(row.index, -1)
+            }
+            ArrowButton {
+                objectName: "btn_down"
+                up: false
+                width: arrows.width
+                height: arrows.height / 2
+                onClicked: row.popupLogic.moveBundlePicture(row.index, 1)
+            }
         }
     }
 }

@@ -9,6 +9,8 @@ Rectangle {
     required property string name
     required property bool active
 
+    readonly property size button: MenuStyle.metrics.info_buttonVector
+
     objectName: "chatContact_" + index
     width: MenuStyle.row.width
     height: MenuStyle.row.height
@@ -21,7 +23,7 @@ Rectangle {
         x: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
         width: MenuStyle.metrics.info_pictureVector.width * 0.5
-        height: width
+        height: MenuStyle.metrics.info_pictureVector.height * 0.5
         Icon {
             anchors.centerIn: parent
             glyph: row.active ? "\ue86c" : "\ue836"
@@ -39,9 +41,8 @@ Rectangle {
         fontSizeMode: Text.FixedSize
         anchors.left: mark.right
         anchors.leftMargin: MenuStyle.gap * 1.5
-        anchors.right: edit.left
-        anchors.rightMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
+        width: row.width / 2.5
         text: row.name
         font.pixelSize: MenuStyle.metrics.fontSize_r
         font.weight: row.active ? Font.Medium : Font.Normal
@@ -53,15 +54,15 @@ Rectangle {
         anchors.right: remove.left
         anchors.rightMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_buttonVector.height
-        height: width
-        radius: width / 2
+        width: row.button.width / 3
+        height: row.button.height
+        radius: height / 2
         color: editArea.pressed ? MenuStyle.pressedColor : MenuStyle.fieldColor
         Icon {
             objectName: "Text"
             anchors.centerIn: parent
             glyph: "\ue3c9"
-            font.pixelSize: parent.height * 0.5
+            font.pixelSize: Math.min(MenuStyle.metrics.fontSize_r, parent.height * 0.5)
             color: MenuStyle.accentColor
         }
         MouseArea {
@@ -76,15 +77,17 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_buttonVector.height
-        height: width
-        radius: width / 2
+        width: row.button.width * 0.25
+        height: row.button.height
+        radius: height / 2
         color: removeArea.pressed ? MenuStyle.pressedColor : "transparent"
         Icon {
             objectName: "Image"
             anchors.centerIn: parent
+            width: MenuStyle.metrics.info_pictureVector.width * 0.4
+            height: MenuStyle.metrics.info_pictureVector.height * 0.4
             glyph: "\ue872"
-            font.pixelSize: MenuStyle.metrics.info_pictureVector.height * 0.35
+            font.pixelSize: height * 0.9
             color: Theme.mainRed
         }
         MouseArea {

@@ -11,7 +11,8 @@ Rectangle {
     required property string side
     required property bool startVisible
 
-    readonly property real buttonHeight: MenuStyle.metrics.info_buttonVector.height
+    readonly property size button: MenuStyle.metrics.info_buttonVector
+    readonly property bool sided: side === "in" || side === "out"
 
     objectName: "menuChatMsg_" + index
     width: MenuStyle.row.width
@@ -25,7 +26,7 @@ Rectangle {
         x: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
         width: MenuStyle.metrics.info_pictureVector.width * 0.5
-        height: width
+        height: MenuStyle.metrics.info_pictureVector.height * 0.5
         Icon {
             anchors.centerIn: parent
             glyph: row.startVisible ? "\ue8f4" : "\ue8f5"
@@ -43,23 +44,27 @@ Rectangle {
         anchors.left: mark.right
         anchors.leftMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_buttonVector.width * 0.3
-        height: row.buttonHeight * 0.8
+        width: row.button.width * 0.25
+        height: row.button.height
         radius: height / 2
-        color: row.side === "in" ? "#5e7ce2" : row.side === "out" ? "#2fa86b" : MenuStyle.fieldColor
+        color: row.side === "in" ? MenuStyle.inColor : row.side === "out" ? MenuStyle.outColor
+                                                                          : row.side === "date" ? MenuStyle.dateColor
+                                                                                                : MenuStyle.fieldColor
         PhoneText {
             objectName: "Text"
             anchors.centerIn: parent
             width: parent.width - MenuStyle.gap
             horizontalAlignment: Text.AlignHCenter
             text: row.side === "in" ? "IN" : row.side === "out" ? "OUT" : row.side === "date" ? "/" : "–"
-            font.pixelSize: MenuStyle.metrics.fontSize_r * 0.85
+            font.pixelSize: MenuStyle.metrics.fontSize_r
             font.weight: Font.Medium
-            color: row.side === "in" || row.side === "out" ? Theme.mainWhite : MenuStyle.textColor
+            color: row.sided ? Theme.mainWhite : row.side === "date" ? Theme.mainBlack : MenuStyle.textColor
         }
+        // Every row flips; a date row's button takes no touch, and a side that is neither
+        // stays as it is.
         MouseArea {
             anchors.fill: parent
-            enabled: row.side === "in" || row.side === "out"
+            enabled: row.side !== "date"
             onClicked: row.editor.flip(row.index)
         }
     }
@@ -67,9 +72,8 @@ Rectangle {
         objectName: "Text_msg"
         anchors.left: side.right
         anchors.leftMargin: MenuStyle.gap * 1.5
-        anchors.right: edit.left
-        anchors.rightMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
+        width: row.width / 2.5
         text: row.text
         fontSizeMode: Text.FixedSize
         font.pixelSize: MenuStyle.metrics.fontSize_r
@@ -81,15 +85,15 @@ Rectangle {
         anchors.right: arrows.left
         anchors.rightMargin: MenuStyle.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: MenuStyle.metrics.info_buttonVector.height
-        height: width
-        radius: width / 2
+        width: row.button.width / 3
+        height: row.button.height
+        radius: height / 2
         color: editArea.pressed ? MenuStyle.pressedColor : MenuStyle.fieldColor
         Icon {
             objectName: "Text"
             anchors.centerIn: parent
             glyph: "\ue3c9"
-            font.pixelSize: parent.height * 0.5
+            font.pixelSize: Math.min(MenuStyle.metrics.fontSize_r, parent.height * 0.5)
             color: MenuStyle.accentColor
         }
         MouseArea {
@@ -104,17 +108,19 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: MenuStyle.gap / 2
         anchors.verticalCenter: parent.verticalCenter
+        width: mark.width / 2
+        height: mark.height
         ArrowButton {
             objectName: "btn_up"
-            width: row.height * 0.55
-            height: row.height * 0.45
+            width: arrows.width
+            height: arrows.height / 2
             onClicked: row.editor.MoveUp(row.index)
         }
         ArrowButton {
             objectName: "btn_down"
             up: false
-            width: row.height * 0.55
-            height: row.height * 0.45
+            width: arrows.width
+            height: arrows.height / 2
             onClicked: row.editor.MoveDown(row.index)
         }
     }

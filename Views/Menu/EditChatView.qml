@@ -119,25 +119,22 @@ ListPage {
     onVisibleChanged: if (visible)
         toTop()
 
-    MenuPill {
-        objectName: "button_addMsg"
-        width: MenuStyle.row.width * 0.22
-        height: MenuStyle.metrics.btnVector.height
-        text: "+ MSG"
-        onClicked: page.editor.AddMsg()
-    }
-    MenuPill {
-        objectName: "button_deleteMsg"
-        width: MenuStyle.row.width * 0.22
-        height: MenuStyle.metrics.btnVector.height
-        text: "- MSG"
-        onClicked: page.editor.DeleteLastMsg()
-    }
-    MenuMainButton {
-        objectName: "profile_btn_save"
-        width: MenuStyle.row.width * 0.56 - MenuStyle.gap * 4
-        accent: true
-        text: "SPEICHERN"
-        onClicked: page.editor.save()
+    // The switch marks neither: both are actions, not a choice.
+    Column {
+        spacing: MenuStyle.gap
+        MenuSwitch {
+            objectName: "menu_button_msgAddDelete"
+            width: MenuStyle.row.width
+            height: MenuStyle.metrics.info_buttonVector.height
+            divider: false
+            captions: ["+ MSG", "- MSG"]
+            onChosen: index => index === 0 ? page.editor.AddMsg() : page.editor.DeleteLastMsg()
+        }
+        MenuMainButton {
+            objectName: "profile_btn_save"
+            accent: true
+            text: "SPEICHERN"
+            onClicked: page.editor.save()
+        }
     }
 }

@@ -27,55 +27,68 @@ Item {
         MouseArea {
             anchors.fill: parent
         }
-        PhoneText {
+        Item {
             id: head
-            objectName: "head_lable"
+            objectName: "headPanel"
             width: parent.width
             height: MenuStyle.head.height * 0.8
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: view.title
-            font.pixelSize: MenuStyle.metrics.fontSize_p
-            font.weight: Font.Medium
-            color: MenuStyle.textColor
+            PhoneText {
+                objectName: "head_lable"
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: view.title
+                font.pixelSize: MenuStyle.metrics.fontSize_p
+                font.weight: Font.Medium
+                color: MenuStyle.textColor
+            }
         }
-        GridView {
-            id: grid
-            objectName: "Scroll View"
+        Item {
+            objectName: "scrollViewLayoutPanel"
             anchors.top: head.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.floor((parent.width - MenuStyle.gap * 2) / view.cell) * view.cell
-            height: MenuStyle.metrics.emojiGridHeight
-            clip: true
-            cellWidth: view.cell
-            cellHeight: view.cell
-            boundsBehavior: Flickable.StopAtBounds
-            model: view.picker.emojis
-            delegate: Item {
-                id: cellItem
-                required property int index
-                required property string modelData
-                objectName: "emoji_" + index
-                width: view.cell
-                height: view.cell
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: MenuStyle.gap / 4
-                    radius: width / 4
-                    color: cellArea.pressed ? MenuStyle.pressedColor : "transparent"
-                }
-                Text {
-                    objectName: "emojiCode"
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: cellItem.modelData
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.min(MenuStyle.metrics.emojiTextSize, view.cell * 0.8)
-                }
-                MouseArea {
-                    id: cellArea
-                    anchors.fill: parent
-                    onClicked: view.picker.choose(cellItem.index)
+            width: parent.width
+            height: grid.height
+            Item {
+                objectName: "scrollviewPanel"
+                anchors.fill: parent
+                GridView {
+                    id: grid
+                    objectName: "Scroll View"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.floor((parent.width - MenuStyle.gap * 2) / view.cell) * view.cell
+                    height: MenuStyle.metrics.emojiGridHeight
+                    clip: true
+                    cellWidth: view.cell
+                    cellHeight: view.cell
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: view.picker.emojis
+                    delegate: Item {
+                        id: cellItem
+                        required property int index
+                        required property string modelData
+                        objectName: "emoji_" + index
+                        width: view.cell
+                        height: view.cell
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: MenuStyle.gap / 4
+                            radius: width / 4
+                            color: cellArea.pressed ? MenuStyle.pressedColor : "transparent"
+                        }
+                        Text {
+                            objectName: "emojiCode"
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: cellItem.modelData
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Math.min(MenuStyle.metrics.emojiTextSize, view.cell * 0.8)
+                        }
+                        MouseArea {
+                            id: cellArea
+                            anchors.fill: parent
+                            onClicked: view.picker.choose(cellItem.index)
+                        }
+                    }
                 }
             }
         }

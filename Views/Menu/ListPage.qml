@@ -15,38 +15,44 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
     }
-    PhoneText {
-        id: titleText
-        objectName: "menu_lable"
-        width: parent.width
-        height: MenuStyle.metrics.titleHeight
-        leftPadding: (parent.width - MenuStyle.row.width) / 2 + MenuStyle.gap
-        rightPadding: leftPadding
-        verticalAlignment: Text.AlignBottom
-        bottomPadding: MenuStyle.gap * 2
-        text: page.title
-        font.pixelSize: MenuStyle.metrics.fontSize_h
-        font.weight: Font.Medium
-        color: MenuStyle.textColor
-    }
-    ListView {
-        id: list
-        objectName: "scrollview"
-        anchors.top: titleText.bottom
+    Item {
+        objectName: "profile_panel_top"
+        anchors.top: parent.top
         anchors.bottom: bar.top
         width: parent.width
-        clip: true
-        spacing: MenuStyle.gap
-        bottomMargin: MenuStyle.gap * 3
-        boundsBehavior: Flickable.StopAtBounds
-        reuseItems: true
+        PhoneText {
+            id: titleText
+            objectName: "profile_lable"
+            width: parent.width
+            height: MenuStyle.metrics.titleHeight
+            leftPadding: (parent.width - MenuStyle.row.width) / 2 + MenuStyle.gap
+            rightPadding: leftPadding
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: MenuStyle.gap * 2
+            text: page.title
+            font.pixelSize: MenuStyle.metrics.fontSize_h
+            font.weight: Font.Medium
+            color: MenuStyle.textColor
+        }
+        ListView {
+            id: list
+            objectName: "profilePanel_scrollview"
+            anchors.top: titleText.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            spacing: MenuStyle.gap
+            bottomMargin: MenuStyle.gap * 3
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+        }
     }
     Rectangle {
         id: bar
-        objectName: "panel_bottom"
+        objectName: "profile_panel_bottom"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: MenuStyle.metrics.btnVector.height + MenuStyle.gap * 4
+        height: barRow.height + MenuStyle.gap * 4
         color: MenuStyle.pageColor
         Rectangle {
             width: parent.width
@@ -55,6 +61,7 @@ Rectangle {
         }
         Row {
             id: barRow
+            objectName: "profile_panel_bottom_buttons"
             anchors.centerIn: parent
             spacing: MenuStyle.gap * 2
         }

@@ -21,4 +21,9 @@ QtObject {
     // Both designs put white on the accent; a property named "on..." is taken for a handler.
     readonly property color accentTextColor: "#ffffff"
     readonly property color pressedColor: skin.pressed
+    // The side buttons of the chat editor's rows are the same in both designs; a date row's
+    // light button keeps its black "/" readable on a dark page too.
+    readonly property color inColor: "#5e7ce2"
+    readonly property color outColor: "#2fa86b"
+    readonly property color dateColor: "#d9dce2"
 }

@@ -39,7 +39,7 @@ ChatHistoryPtr openChat(PhoneDriver& phone, int count, int start)
 QQuickItem* list(PhoneDriver& phone)
 {
     QQuickItem* page = phone.find(QStringLiteral("EditChatPanel"));
-    return page ? page->findChild<QQuickItem*>(QStringLiteral("scrollview")) : nullptr;
+    return page ? page->findChild<QQuickItem*>(QStringLiteral("profilePanel_scrollview")) : nullptr;
 }
 } // namespace
 
@@ -48,17 +48,23 @@ TEST(ChatEditor, RemovingTheLastMessagePullsTheStartPointBack)
     PhoneDriver phone;
     const ChatHistoryPtr chat = openChat(phone, 3, 2);
     for (const auto& [size, start] : {std::pair{2, 1}, {1, 0}, {0, 0}, {0, 0}}) {
-        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_deleteMsg"))));
+        ASSERT_TRUE(phone.tap(deleteMsgButton(phone)));
         EXPECT_EQ(int(chat->history.size()), size);
         EXPECT_EQ(chat->startingMsg, start);
     }
-    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_addMsg"))));
+    ASSERT_TRUE(phone.tap(addMsgButton(phone)));
     ASSERT_EQ(chat->history.size(), 1u);
     const ChatMessage& added = chat->history[0];
     EXPECT_EQ(added.message, QStringLiteral("Neue Nachricht"));
     EXPECT_EQ(added.state, QStringLiteral("in"));
     EXPECT_EQ(added.msgTime, QStringLiteral("00:00"));
     EXPECT_EQ(added.timeColor, QStringLiteral("white"));
+
+    // A start point past the end, as a stored profile may hold it, stays within the history.
+    chat->startingMsg = 5;
+    ASSERT_TRUE(phone.tap(deleteMsgButton(phone)));
+    EXPECT_TRUE(chat->history.empty());
+    EXPECT_EQ(chat->startingMsg, 0);
 }
 
 // A message deleted in the message editor keeps a start point before the end where it is.
@@ -108,7 +114,7 @@ TEST(ChatEditor, MovesFlipsAndSetsTheStartPointByTouch)
     EXPECT_EQ(chat->startingMsg, 12);
 
     // An add shows the end of the list, with the new row not yet visible at the start.
-    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_addMsg"))));
+    ASSERT_TRUE(phone.tap(addMsgButton(phone)));
     phone.advance(300);
     QQuickItem* added = phone.find(QStringLiteral("menuChatMsg_30"));
     ASSERT_NE(added, nullptr);

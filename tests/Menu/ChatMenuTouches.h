@@ -27,6 +27,17 @@ inline EditChatPanel& editor(PhoneDriver& phone)
     return *phone.scene().mainMenu().chatEditor();
 }
 
+// The chat editor's "+ MSG" and "- MSG", the two halves of one switch.
+inline QQuickItem* addMsgButton(PhoneDriver& phone)
+{
+    return phone.findText(QStringLiteral("+ MSG"));
+}
+
+inline QQuickItem* deleteMsgButton(PhoneDriver& phone)
+{
+    return phone.findText(QStringLiteral("- MSG"));
+}
+
 inline void typeInto(PhoneDriver& phone, QQuickItem* field, const QString& text)
 {
     ASSERT_NE(field, nullptr);

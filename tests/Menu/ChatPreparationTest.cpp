@@ -62,7 +62,7 @@ TEST(ChatPreparation, AChatMadeByTouchPlaysAsPreparedAfterARestart)
     pick(phone, phone.find(QStringLiteral("button_picture")), galleryPhoto(phone, QStringLiteral("one.jpg")));
     tapText(phone, "SPEICHERN");
     // 3: a bundle of two; 4: a date.
-    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_addMsg"))));
+    ASSERT_TRUE(phone.tap(addMsgButton(phone)));
     editRow(phone, 3);
     tapText(phone, "Bild");
     tapText(phone, "Mehrere");
@@ -70,7 +70,7 @@ TEST(ChatPreparation, AChatMadeByTouchPlaysAsPreparedAfterARestart)
         pick(phone, phone.findText(QStringLiteral("+ Bild")),
              galleryPhoto(phone, QString::fromLatin1(file), 3));
     tapText(phone, "SPEICHERN");
-    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("button_addMsg"))));
+    ASSERT_TRUE(phone.tap(addMsgButton(phone)));
     editRow(phone, 4);
     tapText(phone, "Datum");
     retype(phone, "menu_textField_dateText", QStringLiteral("Montag"));

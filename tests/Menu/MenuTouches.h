@@ -33,7 +33,9 @@ inline QQuickItem* reach(PhoneDriver& phone, const QString& name)
     for (int i = 0; i < 20; ++i) {
         const QSizeF size = phone.window().size();
         // Whole, and clear of the bar at the bottom.
-        QQuickItem* bar = phone.find(QStringLiteral("panel_bottom"));
+        QQuickItem* bar = phone.find(QStringLiteral("profile_panel_bottom"));
+        if (!bar)
+            bar = phone.find(QStringLiteral("panel_bottom"));
         const double limit = bar ? bar->mapToScene(QPointF()).y() + 1 : size.height();
         if (QQuickItem* item = phone.find(name);
             item && item->mapToScene(QPointF(0, item->height())).y() <= limit)

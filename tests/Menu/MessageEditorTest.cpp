@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -30,7 +31,7 @@ struct Editing {
         chat = chats(phone).back();
         EXPECT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_mainButton_editChats"))));
         EXPECT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
-        EXPECT_TRUE(phone.tap(phone.find(QStringLiteral("button_addMsg"))));
+        EXPECT_TRUE(phone.tap(addMsgButton(phone)));
         EXPECT_TRUE(phone.tap(child(phone.find(QStringLiteral("menuChatMsg_0")), "button_edit")));
     }
     ChatMessage& message() { return chat->history[0]; }
@@ -50,18 +51,23 @@ struct Editing {
 TEST(MessageEditor, WritesEveryControlIntoTheMessageAtOnce)
 {
     Editing e;
+    QStringList log;
+    QObject::connect(&e.phone.log(), &Log::logged,
+                     [&](LogType, const QString& line, const QString&) { log << line; });
+    // Any text, placeholders of a format included, is stored and logged as it is.
+    const QString typed = QStringLiteral("Hallo %1%9");
     QQuickItem* text = child(e.phone.find(QStringLiteral("menu_textField_msgText")), "inputField");
     clearField(e.phone, text);
-    typeInto(e.phone, text, QStringLiteral("Hallo"));
-    EXPECT_EQ(e.message().message, QStringLiteral("Hallo"));
+    typeInto(e.phone, text, typed);
+    EXPECT_EQ(e.message().message, typed);
 
     // Three taps on one emoji: three tags stored, three emoji shown, in the field and the row.
     ASSERT_TRUE(e.phone.tap(e.phone.find(QStringLiteral("menu_button_emoji"))));
     ASSERT_NE(e.phone.find(QStringLiteral("chatmenu_emojiPicker")), nullptr);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(e.phone.tap(e.phone.find(QStringLiteral("emoji_3"))));
-    EXPECT_EQ(e.message().message, QStringLiteral("Hallo") + emoji::tag(3) + emoji::tag(3) + emoji::tag(3));
-    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Hallo") + emoji::glyph(3).repeated(3));
+    EXPECT_EQ(e.message().message, typed + emoji::tag(3) + emoji::tag(3) + emoji::tag(3));
+    EXPECT_EQ(text->property("text").toString(), typed + emoji::glyph(3).repeated(3));
     // The field and the picker's own button stay within reach while it is open.
     typeInto(e.phone, text, QStringLiteral("!"));
     EXPECT_TRUE(e.message().message.endsWith(emoji::tag(3) + QStringLiteral("!")));
@@ -70,7 +76,11 @@ TEST(MessageEditor, WritesEveryControlIntoTheMessageAtOnce)
     ASSERT_TRUE(e.phone.tap(e.phone.find(QStringLiteral("menu_button_emoji"))));
 
     // Another style closes the picker; a voice message is at least a second long.
+    const QString logged = QStringLiteral("\nMsgText: ") + e.message().message + QStringLiteral("\nVoicemsg");
     e.style("Voice");
+    EXPECT_TRUE(std::any_of(log.cbegin(), log.cend(), [&](const QString& line) {
+        return line.startsWith(QStringLiteral("Open MSG to Edit")) && line.contains(logged);
+    })) << "the text in the log";
     EXPECT_EQ(e.phone.find(QStringLiteral("chatmenu_emojiPicker")), nullptr);
     EXPECT_EQ(e.message().time, 1);
     EXPECT_NE(e.phone.findText(QStringLiteral("Länge: 1 sek.")), nullptr);

@@ -92,7 +92,7 @@ const Shot shots[] = {
     {"chats-editor-end",
      [](PhoneDriver& p) {
          openEditor(p);
-         p.tap(p.find(QStringLiteral("button_addMsg")));
+         p.tap(addMsgButton(p));
      }},
     {"chats-msg-text", [](PhoneDriver& p) { openMessage(p, 1); }},
     {"chats-msg-emoji",
