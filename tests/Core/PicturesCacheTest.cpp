@@ -94,4 +94,11 @@ TEST_F(PicturesTest, AFileThatDoesNotDecodeShowsANeutralPlaceholder)
     EXPECT_LT(std::abs(middle.red() - middle.blue()), 20) << "grey, not a colour";
     EXPECT_FALSE(provider.requestImage(QStringLiteral("generic/3"), &size, QSize(96, 96)).isNull());
     EXPECT_EQ(size, QSize(96, 96));
+
+    // An address whose picture has gone since, as a view may hold it for a moment.
+    pictures.DeleteprofilePicture(QStringLiteral("Anna"));
+    EXPECT_FALSE(provider.requestImage(id, &size, QSize(120, 120)).isNull());
+    EXPECT_FALSE(
+        provider.requestImage(QStringLiteral("caller/icProfilePicture?v=9&round=1"), &size, QSize(80, 80))
+            .isNull());
 }

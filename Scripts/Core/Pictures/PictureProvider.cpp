@@ -61,10 +61,10 @@ QImage PictureProvider::picture(const QString& id, QSize requested) const
     for (int group = 0; group < int(std::size(groupNames)); ++group) {
         if (kind != QLatin1String(groupNames[group]))
             continue;
+        // An address the view still holds after its picture went (a reload, a removed picture)
+        // shows the neutral placeholder until the view takes the new address.
         const auto found = m_cache->find(Group(group), rest);
-        if (!found)
-            return {};
-        return found->image.isNull() ? pictureArt::placeholder(requested) : found->image;
+        return !found || found->image.isNull() ? pictureArt::placeholder(requested) : found->image;
     }
     return {};
 }
