@@ -6,6 +6,7 @@
 
 #include "Scripts/Core/Pictures/ShownPicture.h"
 #include "Scripts/Menu/ChatMessageRows.h"
+#include "Scripts/templates/ChatEditing.h"
 #include "platform/Gallery.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ class PopupHost;
 class PreMessages;
 class Tooltip;
 
-class EditChatPanel : public QObject {
+class EditChatPanel : public QObject, public ChatEditing {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the menu")
@@ -51,8 +52,8 @@ public:
     explicit EditChatPanel(Peers peers, QObject* parent = nullptr);
 
     // Opens the editor on a chat of the store.
-    void open(ChatHistoryPtr chat);
-    ChatHistoryPtr actEditHistory() const { return m_chat; }
+    void open(ChatHistoryPtr chat) override;
+    ChatHistoryPtr actEditHistory() const override { return m_chat; }
 
     ChatMessageRows* rows() { return &m_rows; }
     QString nameText() const { return m_nameText; }
@@ -77,8 +78,8 @@ public:
     Q_INVOKABLE void save();
 
     // The message editor's delete and save.
-    void DeleteMsg(int index);
-    void UpdateMsgPanels() { m_rows.refresh(); }
+    void DeleteMsg(int index) override;
+    void UpdateMsgPanels() override { m_rows.refresh(); }
 
 signals:
     void changed();

@@ -19,7 +19,7 @@ bool hostBindsNo(const QString& type)
 }
 } // namespace
 
-PopupHost::PopupHost(QObject* parent) : QAbstractListModel(parent) {}
+PopupHost::PopupHost(QObject* parent) : PopupStack(parent) {}
 
 void PopupHost::ShowPopup(const QString& type, const QString& headLable, const QString& infoLable,
                           Action actionY, Action actionN, int msgIndex)

@@ -3,23 +3,21 @@
 // type and binds its buttons to the caller's actions, PopupCancel removes the topmost. The
 // panel takes every touch while it holds a popup.
 
-#include "Scripts/templates/MenuPopup.h"
+#include "Scripts/templates/PopupStack.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <vector>
 
-class PopupHost : public QAbstractListModel {
+class PopupHost : public PopupStack {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the menu")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 public:
     enum Role { TypeRole = Qt::UserRole + 1, TitleRole, TextRole, LogicRole };
-    using Action = std::function<void()>;
     // Makes the rules of a popup that binds its own Yes; null for the others.
     using Factory = std::function<MenuPopup*(const QString& type, QObject* parent)>;
 
@@ -29,13 +27,13 @@ public:
     void setFactory(Factory factory) { m_factory = std::move(factory); }
 
     void ShowPopup(const QString& type, const QString& headLable, const QString& infoLable = {},
-                   Action actionY = {}, Action actionN = {}, int msgIndex = 0);
-    void PopupCancel();
+                   Action actionY = {}, Action actionN = {}, int msgIndex = 0) override;
+    void PopupCancel() override;
 
     bool shown() const { return m_shown; }
     int count() const { return int(m_popups.size()); }
-    QString topType() const;
-    MenuPopup* top() const;
+    QString topType() const override;
+    MenuPopup* top() const override;
 
     // The touches on a popup's two buttons, by its row.
     Q_INVOKABLE void yes(int row);

@@ -5,10 +5,10 @@
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/Tooltip.h"
-#include "Scripts/Menu/EditChatPanel.h"
-#include "Scripts/Menu/PopupHost.h"
 #include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/templates/ChatEditing.h"
 #include "Scripts/templates/EmojiPickerPopup.h"
+#include "Scripts/templates/PopupStack.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -242,7 +242,7 @@ void EditMsgPopup::save()
     }
     closeEmoji();
     SaveMsg();
-    EditChatPanel& editor = m_peers.editor;
+    ChatEditing& editor = m_peers.editor;
     m_peers.popups.PopupCancel();
     editor.UpdateMsgPanels();
 }

@@ -12,10 +12,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
-class EditChatPanel;
+class ChatEditing;
 class PhoneState;
 class Pictures;
-class PopupHost;
+class PopupStack;
 class Tooltip;
 
 class EditMsgPopup : public MenuPopup {
@@ -37,11 +37,11 @@ class EditMsgPopup : public MenuPopup {
     Q_PROPERTY(bool emojiOpen READ emojiOpen NOTIFY changed)
 public:
     struct Peers {
-        EditChatPanel& editor;
+        ChatEditing& editor;
         Pictures& pictures;
         Tooltip& tooltip;
         Gallery& gallery;
-        PopupHost& popups;
+        PopupStack& popups;
         const PhoneState& main;
     };
     EditMsgPopup(Peers peers, QObject* parent = nullptr);

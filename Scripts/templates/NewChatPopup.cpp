@@ -4,7 +4,7 @@
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/PreMessages.h"
 #include "Scripts/Core/Tooltip.h"
-#include "Scripts/Menu/EditChatPanel.h"
+#include "Scripts/templates/ChatEditing.h"
 #include "platform/Log.h"
 
 NewChatPopup::NewChatPopup(Peers peers, QObject* parent) : MenuPopup(parent), m_peers(std::move(peers)) {}

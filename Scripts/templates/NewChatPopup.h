@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class EditChatPanel;
+class ChatEditing;
 class PhoneState;
 class PreMessages;
 class Tooltip;
@@ -24,7 +24,7 @@ public:
         PhoneState& main;
         PreMessages& preMessages;
         Tooltip& tooltip;
-        EditChatPanel& editor;
+        ChatEditing& editor;
         std::function<void()> close;
     };
     explicit NewChatPopup(Peers peers, QObject* parent = nullptr);
