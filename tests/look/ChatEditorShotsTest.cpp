@@ -10,6 +10,8 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/templates/EditMsgPopup.h"
 
+#include "tests/look/ShotSheet.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,11 +20,6 @@ using namespace testing_support;
 using namespace chat_touches;
 
 namespace {
-struct Shot {
-    const char* name;
-    std::function<void(PhoneDriver&)> prepare;
-};
-
 ChatMessage line(const char* state, const char* style, const QString& text)
 {
     ChatMessage m;
@@ -119,28 +116,8 @@ const Shot shots[] = {
 
 TEST(ChatEditorShots, ListEditorAndPopupsInBothDesignsAndSizes)
 {
-    const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
+    const QString folder = shotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
-    const QString only = qEnvironmentVariable("KESTRUNE_SHOT");
-    QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
-        for (int skin : {0, 1}) {
-            for (const Shot& shot : shots) {
-                if (!only.isEmpty() && !QString::fromLatin1(shot.name).contains(only))
-                    continue;
-                PhoneDriver phone({.size = size});
-                phone.scene().skinHandler().setActiveSkin(skin);
-                phone.scene().skinHandler().ChangeSkin(skin);
-                shot.prepare(phone);
-                phone.advance(500);
-                const QString file = QStringLiteral("%1/%2-%3-%4x%5.png")
-                                         .arg(folder, QLatin1String(shot.name),
-                                              skin ? QStringLiteral("light") : QStringLiteral("dark"))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
-            }
-        }
-    }
+    takeShots(folder, shots);
 }

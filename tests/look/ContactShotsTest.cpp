@@ -3,13 +3,13 @@
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='ContactShots.*'
 
 #include "tests/Phone/Contacts/ContactScreen.h"
+#include "tests/look/ShotSheet.h"
 
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 
-#include <QDir>
-
 using namespace contact_tests;
+using namespace testing_support;
 
 namespace {
 // A book as an operator prepares one: built-in pictures, a photo, some without any.
@@ -60,10 +60,6 @@ void inThePhone(PhoneDriver& phone)
     phone.advance(300);
 }
 
-struct Shot {
-    const char* name;
-    void (*prepare)(PhoneDriver&);
-};
 const Shot shots[] = {
     {"contacts", onItsOwn},
     {"contacts-open",
@@ -92,25 +88,8 @@ const Shot shots[] = {
 
 TEST(ContactShots, TheBookInBothDesignsAndSizes)
 {
-    const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
+    const QString folder = shotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
-    QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
-        for (int skin : {0, 1}) {
-            for (const Shot& shot : shots) {
-                PhoneDriver phone({.size = size});
-                phone.scene().skinHandler().setActiveSkin(skin);
-                phone.scene().skinHandler().ChangeSkin(skin);
-                shot.prepare(phone);
-                phone.advance(500);
-                const QString file = QStringLiteral("%1/%2-%3-%4x%5.png")
-                                         .arg(folder, QLatin1String(shot.name),
-                                              skin ? QStringLiteral("light") : QStringLiteral("dark"))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
-            }
-        }
-    }
+    takeShots(folder, shots);
 }

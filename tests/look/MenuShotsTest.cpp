@@ -8,8 +8,10 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/MainMenu.h"
 
+#include "tests/look/ShotSheet.h"
 #include <QDir>
 #include <QQuickWindow>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,11 +19,6 @@
 using namespace testing_support;
 
 namespace {
-struct Shot {
-    const char* name;
-    std::function<void(PhoneDriver&)> prepare;
-};
-
 void open(PhoneDriver& p, const char* button = nullptr)
 {
     p.tap(p.find(QStringLiteral("ABSettings")));
@@ -156,28 +153,8 @@ const Shot shots[] = {
 
 TEST(MenuShots, EverySectionAndPopupInBothDesignsAndSizes)
 {
-    const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
+    const QString folder = shotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
-    const QString only = qEnvironmentVariable("KESTRUNE_SHOT");
-    QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
-        for (int skin : {0, 1}) {
-            for (const Shot& shot : shots) {
-                if (!only.isEmpty() && !QString::fromLatin1(shot.name).contains(only))
-                    continue;
-                PhoneDriver phone({.size = size});
-                phone.scene().skinHandler().setActiveSkin(skin);
-                phone.scene().skinHandler().ChangeSkin(skin);
-                shot.prepare(phone);
-                phone.advance(500);
-                const QString file = QStringLiteral("%1/%2-%3-%4x%5.png")
-                                         .arg(folder, QLatin1String(shot.name),
-                                              skin ? QStringLiteral("light") : QStringLiteral("dark"))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
-            }
-        }
-    }
+    takeShots(folder, shots);
 }

@@ -13,7 +13,8 @@
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
 
-#include <QDir>
+#include "tests/look/ShotSheet.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,11 +23,6 @@ using namespace testing_support;
 using namespace call_test;
 
 namespace {
-struct Shot {
-    const char* name;
-    std::function<void(PhoneDriver&)> prepare;
-};
-
 void ringWith(PhoneDriver& phone, int pictureMode)
 {
     MAIN& main = phone.scene().main();
@@ -100,25 +96,8 @@ const Shot shots[] = {
 
 TEST(PhoneShots, EveryPhoneScreenInBothDesignsAndSizes)
 {
-    const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
+    const QString folder = shotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
-    QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
-        for (int skin : {0, 1}) {
-            for (const Shot& shot : shots) {
-                PhoneDriver phone({.size = size});
-                phone.scene().skinHandler().setActiveSkin(skin);
-                phone.scene().skinHandler().ChangeSkin(skin);
-                shot.prepare(phone);
-                phone.advance(500);
-                const QString file = QStringLiteral("%1/%2-%3-%4x%5.png")
-                                         .arg(folder, QLatin1String(shot.name),
-                                              skin ? QStringLiteral("light") : QStringLiteral("dark"))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
-            }
-        }
-    }
+    takeShots(folder, shots);
 }

@@ -10,7 +10,8 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Shell/FrontCameraAdjustment.h"
 
-#include <QDir>
+#include "tests/look/ShotSheet.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,11 +19,6 @@
 using namespace testing_support;
 
 namespace {
-struct Shot {
-    const char* name;
-    std::function<void(PhoneDriver&)> prepare;
-};
-
 void showAllApps(PhoneDriver& phone)
 {
     MAIN& main = phone.scene().main();
@@ -197,25 +193,8 @@ const Shot shots[] = {
 
 TEST(Screenshots, EveryScreenInBothDesignsAndSizes)
 {
-    const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
+    const QString folder = shotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
-    QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600), QSize(1080, 1920)}) {
-        for (int skin : {0, 1}) {
-            for (const Shot& shot : shots) {
-                PhoneDriver phone({.size = size});
-                phone.scene().skinHandler().setActiveSkin(skin);
-                phone.scene().skinHandler().ChangeSkin(skin);
-                shot.prepare(phone);
-                phone.advance(500);
-                const QString file = QStringLiteral("%1/%2-%3-%4x%5.png")
-                                         .arg(folder, QLatin1String(shot.name),
-                                              skin ? QStringLiteral("light") : QStringLiteral("dark"))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
-            }
-        }
-    }
+    takeShots(folder, shots, {QSize(1080, 2400), QSize(720, 1600), QSize(1080, 1920)});
 }
