@@ -6,7 +6,6 @@
 #include "tests/look/ShotSheet.h"
 
 #include "Scripts/Core/Pictures.h"
-#include "Scripts/Core/SkinHandler.h"
 
 using namespace contact_tests;
 using namespace testing_support;

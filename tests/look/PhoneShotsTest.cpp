@@ -8,7 +8,6 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/Pictures.h"
-#include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"

@@ -6,7 +6,6 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/Pictures.h"
-#include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Shell/FrontCameraAdjustment.h"
 
