@@ -2,6 +2,7 @@
 // sizes, for looking at. They are written only when KESTRUNE_SCREENSHOTS names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='DeviceShots.*'
 
+#include "tests/look/ShotSheet.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
@@ -82,7 +83,7 @@ TEST(DeviceShots, RecorderAndCameraInBothDesignsAndSizes)
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
     QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
+    for (const QSize size : shotSizes()) {
         for (int skin : {0, 1}) {
             for (const Shot& shot : shots) {
                 PhoneDriver phone({.size = size});

@@ -3,6 +3,7 @@
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='KeyboardScreenshots.*'
 
 #include "tests/Messenger/KeyboardHarness.h"
+#include "tests/look/ShotSheet.h"
 
 #include "Scripts/Core/EmojiSheet.h"
 
@@ -85,7 +86,7 @@ TEST(KeyboardScreenshots, EveryPageInBothDesignsStylesAndSizes)
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
     QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)})
+    for (const QSize size : testing_support::shotSizes())
         for (int style : {0, 1})
             for (int design : {0, 1})
                 for (const Shot& shot : shots) {

@@ -3,6 +3,7 @@
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='NotificationShots.*'
 
 #include "tests/Home/NoteChats.h"
+#include "tests/look/ShotSheet.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/EmojiSheet.h"
@@ -63,7 +64,7 @@ TEST(NotificationShots, CardsOnTheHomeAndLockScreens)
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
     QDir().mkpath(folder);
-    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
+    for (const QSize size : shotSizes()) {
         for (int skin : {0, 1}) {
             for (const Shot& shot : shots) {
                 PhoneDriver phone({.size = size});

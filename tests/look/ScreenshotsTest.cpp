@@ -195,5 +195,5 @@ TEST(Screenshots, EveryScreenInBothDesignsAndSizes)
     const QString folder = shotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
-    takeShots(folder, shots, {QSize(1080, 2400), QSize(720, 1600), QSize(1080, 1920)});
+    takeShots(folder, shots);
 }

@@ -21,7 +21,9 @@ struct Shot {
 
 // The folder to write to; empty when no screenshots are asked for.
 QString shotFolder();
+// The screens every look is checked on: a tall and a small phone and a 16:9 one.
+std::vector<QSize> shotSizes();
 void takeShots(const QString& folder, std::span<const Shot> shots,
-               const std::vector<QSize>& sizes = {QSize(1080, 2400), QSize(720, 1600)});
+               const std::vector<QSize>& sizes = shotSizes());
 
 } // namespace testing_support
