@@ -2,7 +2,7 @@
 // sizes, for looking at. They are written only when KESTRUNE_SCREENSHOTS names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='DeviceShots.*'
 
-#include "tests/look/ShotSheet.h"
+#include "tests/look/ShotSizes.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"

@@ -3,7 +3,7 @@
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='KeyboardScreenshots.*'
 
 #include "tests/Messenger/KeyboardHarness.h"
-#include "tests/look/ShotSheet.h"
+#include "tests/look/ShotSizes.h"
 
 #include "Scripts/Core/EmojiSheet.h"
 

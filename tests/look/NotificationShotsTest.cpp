@@ -3,7 +3,7 @@
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='NotificationShots.*'
 
 #include "tests/Home/NoteChats.h"
-#include "tests/look/ShotSheet.h"
+#include "tests/look/ShotSizes.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/EmojiSheet.h"

@@ -16,11 +16,6 @@ QString shotFolder()
     return folder;
 }
 
-std::vector<QSize> shotSizes()
-{
-    return {QSize(1080, 2400), QSize(720, 1600), QSize(1080, 1920)};
-}
-
 void takeShots(const QString& folder, std::span<const Shot> shots, const std::vector<QSize>& sizes)
 {
     const QString only = qEnvironmentVariable("KESTRUNE_SHOT");

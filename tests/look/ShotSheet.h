@@ -3,6 +3,7 @@
 // written as <name>-<dark|light>-<W>x<H>.png into the folder KESTRUNE_SCREENSHOTS names.
 // KESTRUNE_SHOT keeps only the shots whose names hold it.
 
+#include "tests/look/ShotSizes.h"
 #include "tests/support/PhoneDriver.h"
 
 #include <QSize>
@@ -21,8 +22,6 @@ struct Shot {
 
 // The folder to write to; empty when no screenshots are asked for.
 QString shotFolder();
-// The screens every look is checked on: a tall and a small phone and a 16:9 one.
-std::vector<QSize> shotSizes();
 void takeShots(const QString& folder, std::span<const Shot> shots,
                const std::vector<QSize>& sizes = shotSizes());
 
