@@ -1,7 +1,5 @@
 #include "tests/support/UploadServer.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -10,9 +8,11 @@ namespace testing_support {
 namespace {
 constexpr int startMs = 20000;
 
+// The test sources' folder is given to the build as an absolute path, which holds wherever the
+// tests are started from.
 QString scriptPath()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("upload_server.py"));
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/support/upload_server.py");
 }
 } // namespace
 
