@@ -13,7 +13,7 @@ cmake --build --preset release --target kestrune_tests >/dev/null
 rm -rf "$out"
 mkdir -p "$out/shots" "$out/sheets"
 KESTRUNE_SCREENSHOTS="$out/shots" QT_QPA_PLATFORM=offscreen \
-    build/tests/kestrune_tests --gtest_filter='*Shots.*:Screenshots.*' >"$out/run.log"
+    build/tests/kestrune_tests --gtest_filter='*Shots.*:*Screenshots.*' >"$out/run.log"
 
 # A shot's file is <screen>-<skin>-<W>x<H>.png; one sheet per screen, the sizes in a row for
 # each skin, each picture scaled to the same height.
@@ -26,7 +26,7 @@ for first in "$out"/shots/*-dark-1080x2400.png; do
             [[ -f $file ]] && pictures+=("$file")
         done
     done
-    montage -label '%t' -pointsize 14 -geometry x800+12+12 -tile 3x -background '#303030' \
+    montage -label '%t' -font Roboto -pointsize 14 -geometry x800+12+12 -tile 3x -background '#303030' \
         -fill white "${pictures[@]}" "$out/sheets/$screen.png"
 done
 echo "$(ls "$out/sheets" | wc -l) sheets in $out/sheets"
