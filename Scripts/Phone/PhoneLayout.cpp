@@ -1,5 +1,7 @@
 #include "Scripts/Phone/PhoneLayout.h"
 
+#include <algorithm>
+
 PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
 {
     const int W = screen.width();
@@ -36,6 +38,12 @@ PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
     timerWidth = W / 2;
     inCallButton = W / 7;
     inCallSpacing = W / 10;
+    // Each in-call button has its caption under it. The rows stand the layout's spacing apart
+    // where the room under the picture allows; a wide, short screen brings them closer, never
+    // so close that a caption of the upper row reaches the lower one, so that the captions of
+    // the lower row stay clear of the end button.
+    inCallLabelFont = timerFont * 0.75;
+    inCallCaptionHeight = inCallButton / 12 + 1.3 * inCallLabelFont;
     // The number pad: four rows of three keys; its rows have no margins.
     rowHeight = numberpadHeight * 0.25;
     const double kw = double(W) / 5;
@@ -66,6 +74,8 @@ PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
     callRowPaddingLeft = W / 13;
     callRowPaddingVertical = W / 25;
     callRowFont = H / 40;
+    inCallRowSpacing = std::clamp(bottomSpacerHeight() - 2 * inCallButton - inCallCaptionHeight,
+                                  inCallCaptionHeight, inCallSpacing);
 }
 
 double PhoneLayout::bottomSpacerHeight() const

@@ -37,6 +37,9 @@ class PhoneLayout : public QObject {
     KESTRUNE_SIZE(timerWidth)
     KESTRUNE_SIZE(inCallButton)
     KESTRUNE_SIZE(inCallSpacing)
+    KESTRUNE_SIZE(inCallRowSpacing)
+    KESTRUNE_SIZE(inCallLabelFont)
+    KESTRUNE_SIZE(inCallCaptionHeight)
     KESTRUNE_SIZE(rowHeight)
     KESTRUNE_SIZE(keyWidth)
     KESTRUNE_SIZE(keyHeight)
@@ -73,7 +76,8 @@ public:
     double infoPanelHeight, infoPanelCallHeight, numberpadHeight, buttonsPanelHeight;
     double pictureSize, numberLineHeight, pictureGap, stateLineWidth, stateLineHeight, stateLineFont,
         numberFont, timerFont;
-    double dotsWidth, dotsHeight, timerWidth, inCallButton, inCallSpacing;
+    double dotsWidth, dotsHeight, timerWidth, inCallButton, inCallSpacing, inCallRowSpacing, inCallLabelFont,
+        inCallCaptionHeight;
     double rowHeight, keyWidth, keyHeight, digitWidth, digitHeight, digitFont, lettersFont, voicemailWidth,
         voicemailHeight;
     double callButtonWidth, callButtonHeight, smallButtonWidth, smallButtonHeight, circleSizeX, circleSizeY;

@@ -36,6 +36,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: row.name
             font.pixelSize: row.sizes.callRowFont
+            // A name too long for the row elides at the size of its neighbours.
+            fontSizeMode: Text.FixedSize
             color: row.missed ? Theme.mainRed : row.light ? Theme.mainBlack : Theme.mainWhite
         }
         Rectangle {

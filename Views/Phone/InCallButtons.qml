@@ -2,14 +2,16 @@ import QtQuick
 import Kestrune
 
 // The six buttons under the caller during a call, in two rows; they have no action. The rows
-// are as high as the buttons, so their captions stand in the gap between them.
+// are as high as the buttons, so their captions stand in the gap between them, and the lower
+// row's captions under it take their share of the room.
 Item {
     id: spacer
     required property PhoneLayout sizes
 
     Column {
         anchors.centerIn: parent
-        spacing: spacer.sizes.inCallSpacing
+        anchors.verticalCenterOffset: -spacer.sizes.inCallCaptionHeight / 2
+        spacing: spacer.sizes.inCallRowSpacing
         Repeater {
             model: [
                 ["firstPanel", [["btn_mute", "\ue02b", "Stumm"], ["btn_pad", "\ue0bc", "Tastatur"], ["btn_speaker", "\ue050", "Lautsprecher"]]],
@@ -29,7 +31,7 @@ Item {
                         glyph: modelData[1]
                         label: modelData[2]
                         size: spacer.sizes.inCallButton
-                        labelSize: spacer.sizes.timerFont * 0.75
+                        labelSize: spacer.sizes.inCallLabelFont
                     }
                 }
             }

@@ -15,6 +15,7 @@
 #include "Scripts/Shell/Navigation.h"
 
 #include <QAbstractItemModelTester>
+#include <QJSValue>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
@@ -243,4 +244,20 @@ TEST(CallList, OnlyTheRowsInViewAreMade)
     count(phone.window().contentItem());
     EXPECT_GT(made, 3);
     EXPECT_LT(made, 30);
+}
+
+TEST(CallList, ALongNameElidesAtTheSizeOfTheOthers)
+{
+    PhoneDriver phone;
+    const QString name = QStringLiteral("Alexander von Hohenberg-Wagner-Lindqvist");
+    phone.scene().lastCalls().GenerateCallListFromOne(1, QStringLiteral("Eingehend"), name, {}, 0);
+    phone.scene().lastCalls().UpdateLastCalls();
+    openDialPad(phone);
+    phone.tap(phone.find(QStringLiteral("button_LastCalls")));
+    QQuickItem* row = phone.find(QStringLiteral("CallRow:") + name);
+    ASSERT_TRUE(row);
+    QQuickItem* text = row->findChild<QQuickItem*>(QStringLiteral("NameText"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->property("truncated").toBool());
+    EXPECT_EQ(text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 60);
 }

@@ -172,3 +172,33 @@ TEST(PhoneScreen, TheViewsDrawTheLayoutsSizes)
     ASSERT_TRUE(today);
     EXPECT_EQ(today->property("font").value<QFont>().pixelSize(), 60);
 }
+
+// On every screen shape the captions of the in-call buttons stay clear of the buttons under
+// them; where there is room the rows keep the layout's spacing.
+TEST(PhoneScreen, TheInCallCaptionsStayClearOfTheEndButton)
+{
+    const struct {
+        QSize screen;
+        double rowSpacing;
+    } cases[] = {{{1080, 2400}, 108}, {{720, 1600}, 72}, {{1080, 1920}, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.height());
+        PhoneDriver phone({.size = c.screen});
+        phone.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
+        openDialPad(phone);
+        type(phone, QStringLiteral("0301234"));
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        phone.advance(50);
+        const QRectF first = onScreen(phone.find(QStringLiteral("firstPanel")));
+        const QRectF second = onScreen(phone.find(QStringLiteral("secondPanel")));
+        const QRectF upperCaption = onScreen(phone.findText(QStringLiteral("Tastatur")));
+        const QRectF lowerCaption = onScreen(phone.findText(QStringLiteral("Video")));
+        const QRectF plate = onScreen(childOf(phone.find(QStringLiteral("Call_End")), "Plate"));
+        if (c.rowSpacing > 0) {
+            EXPECT_EQ(second.top() - first.bottom(), c.rowSpacing);
+        }
+        EXPECT_LE(upperCaption.bottom(), second.top());
+        EXPECT_LE(lowerCaption.bottom(), plate.top());
+        EXPECT_LE(onScreen(phone.find(QStringLiteral("call_profilePictureMask"))).bottom(), first.top());
+    }
+}

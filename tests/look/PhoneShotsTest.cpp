@@ -1,6 +1,7 @@
 // Screenshots of the phone app in both designs and at two sizes, for looking at: the dial pad,
-// an outgoing call waiting and connected, an incoming call with the round and the full-screen
-// picture and answered, and the call list. They are written only when KESTRUNE_SCREENSHOTS
+// an outgoing call waiting and connected (to a number, to a contact with a round and with a
+// full-screen picture), an incoming call with the round, the full-screen and no picture and
+// answered, and the call list, short and full. They are written only when KESTRUNE_SCREENSHOTS
 // names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='PhoneShots.*'
 
@@ -30,6 +31,28 @@ void ringWith(PhoneDriver& phone, int pictureMode)
     ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(QStringLiteral(":/images/samples/ic.svg"),
                                                              QStringLiteral("UP")));
     phone.tapKey(Qt::Key_Space);
+}
+
+// A contact with a long name, called from the contacts tab; with a full-screen picture when asked.
+void callContact(PhoneDriver& phone, bool bigPicture)
+{
+    const QString name = QStringLiteral("Alexander von Hohenberg-Wagner");
+    ContactBook& book = phone.scene().contactBook();
+    Pictures& pictures = phone.scene().pictures();
+    book.AddContact(name, QStringLiteral("0176 04069034"), false);
+    if (bigPicture)
+        ASSERT_TRUE(pictures.AddBigImageToContact(*book.find(name), QStringLiteral(":/images/samples/ic.svg"),
+                                                  QStringLiteral("UP")));
+    else
+        ASSERT_TRUE(pictures.AddProfilePicture(name, QStringLiteral(":/images/samples/profile.svg"), 0));
+    pictures.ReloadPicturesToArray();
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    phone.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
+    openDialPad(phone);
+    phone.tap(phone.find(QStringLiteral("button_Contacts")));
+    phone.advance(300);
+    phone.tap(phone.find(QStringLiteral("Contact_1"))->findChild<QQuickItem*>(QStringLiteral("CallButton")));
 }
 
 void fillCallList(PhoneDriver& phone)
@@ -71,7 +94,14 @@ const Shot shots[] = {
          p.tap(p.find(QStringLiteral("Call_Start")));
          p.advance(65000);
      }},
+    {"phone-calling-contact", [](PhoneDriver& p) { callContact(p, false); }},
+    {"phone-calling-fullpicture", [](PhoneDriver& p) { callContact(p, true); }},
     {"phone-incoming", [](PhoneDriver& p) { ringWith(p, 0); }},
+    {"phone-incoming-nopicture",
+     [](PhoneDriver& p) {
+         p.scene().main().set(&MainFields::incomingCallName, QStringLiteral("Praxis Dr. Hohenberg-Wagner"));
+         p.tapKey(Qt::Key_Space);
+     }},
     {"phone-incoming-full", [](PhoneDriver& p) { ringWith(p, 1); }},
     {"phone-answered",
      [](PhoneDriver& p) {
@@ -80,6 +110,15 @@ const Shot shots[] = {
          p.advance(3000);
      }},
     {"phone-calllist", fillCallList},
+    {"phone-calllist-full",
+     [](PhoneDriver& p) {
+         LastCalls& calls = p.scene().lastCalls();
+         calls.GenerateCallListFromOne(1, QStringLiteral("Eingehend"),
+                                       QStringLiteral("Alexander von Hohenberg-Wagner"), {}, 0);
+         calls.GenerateCallListFromContacts(30, QStringLiteral("Random"), 8, false);
+         calls.GenerateCallListFromContacts(6, QStringLiteral("Random"), 7, true);
+         fillCallList(p);
+     }},
     {"phone-contacts-few",
      [](PhoneDriver& p) {
          p.scene().contactBook().AddContact(QStringLiteral("Anna Berger"), QStringLiteral("0171 1"), false);
