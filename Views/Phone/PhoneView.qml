@@ -43,7 +43,10 @@ Item {
             height: phone.sizes.midHeight
             Column {
                 width: parent.width
+                // Over the call buttons, so that their pulsing rings pass under the in-call
+                // buttons' captions rather than over them.
                 CallInfoPanel {
+                    z: 1
                     telephone: phone.telephone
                     visible: phone.shown.infoPanel
                 }
