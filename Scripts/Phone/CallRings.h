@@ -13,6 +13,8 @@ class CallRings : public QObject {
     Q_PROPERTY(bool playing READ playing NOTIFY changed)
     // Counts the starts, so that every start rewinds the loop.
     Q_PROPERTY(int starts READ starts NOTIFY changed)
+    Q_PROPERTY(int pulseDuration READ pulseDuration CONSTANT)
+    Q_PROPERTY(double grownSize READ grownSize CONSTANT)
 public:
     // How long one pulse lasts and how far a ring grows.
     static constexpr int pulseMs = 1000;
@@ -23,6 +25,8 @@ public:
     void StartCallBtnAnimations();
     void StopCallBtnAnimations();
 
+    static int pulseDuration() { return pulseMs; }
+    static double grownSize() { return growth; }
     bool playing() const { return m_playing; }
     int starts() const { return m_starts; }
 

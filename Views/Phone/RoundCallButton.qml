@@ -34,15 +34,15 @@ Item {
                 target: ring
                 property: "width"
                 from: button.ringStart
-                to: button.ringStart * 1.5
-                duration: 1000
+                to: button.ringStart * button.rings.grownSize
+                duration: button.rings.pulseDuration
             }
             NumberAnimation {
                 target: ring
                 property: "opacity"
                 from: 0.55
                 to: 0
-                duration: 1000
+                duration: button.rings.pulseDuration
             }
         }
     }

@@ -264,3 +264,27 @@ TEST(IncomingCall, TheCallersPictureIsRoundOrFillsTheScreen)
         EXPECT_TRUE(shown.backgroundPicture.isNull());
     }
 }
+
+// Behind the 216-pixel buttons the rings start 252 wide, grow to 378 and fade out within a
+// second, and start again.
+TEST(IncomingCall, TheRingsGrowByHalfAndFadeOnceASecond)
+{
+    PhoneDriver phone;
+    ring(phone);
+    for (const char* button : {"Call_Start", "Call_End"}) {
+        SCOPED_TRACE(button);
+        QQuickItem* circle =
+            phone.find(QString::fromUtf8(button))->findChild<QQuickItem*>(QStringLiteral("circle"));
+        ASSERT_TRUE(circle);
+        EXPECT_TRUE(circle->isVisible());
+        EXPECT_NEAR(circle->width(), 252, 2);
+    }
+    QQuickItem* circle =
+        phone.find(QStringLiteral("Call_Start"))->findChild<QQuickItem*>(QStringLiteral("circle"));
+    phone.advance(990);
+    EXPECT_NEAR(circle->width(), 378, 3);
+    EXPECT_LT(circle->opacity(), 0.02);
+    phone.advance(20);
+    EXPECT_NEAR(circle->width(), 252, 3);
+    EXPECT_GT(circle->opacity(), 0.5);
+}
