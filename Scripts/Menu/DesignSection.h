@@ -26,6 +26,7 @@ class DesignSection : public QObject {
     Q_PROPERTY(int skin READ skin NOTIFY changed)
     Q_PROPERTY(QString frequencyText READ frequencyText CONSTANT)
     Q_PROPERTY(QList<int> frameRates READ frameRateChoices CONSTANT)
+    Q_PROPERTY(QStringList frameRateCaptions READ frameRateCaptions CONSTANT)
 public:
     struct Peers {
         PhoneState& main;
@@ -46,6 +47,7 @@ public:
     int skin() const { return m_peers.skinHandler.activeSkin(); }
     QString frequencyText() const;
     QList<int> frameRateChoices() const { return frameRates; }
+    QStringList frameRateCaptions() const;
     static QString frequencyTextFor(double refreshRate);
 
     Q_INVOKABLE void openPresets();

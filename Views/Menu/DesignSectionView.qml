@@ -150,7 +150,7 @@ SectionPage {
         }
         MenuSwitch {
             objectName: "menu_button_framerate"
-            captions: page.section.frameRates.map(rate => rate + " Hz")
+            captions: page.section.frameRateCaptions
             active: -1
             onChosen: index => page.section.chooseFramerate(page.section.frameRates[index])
         }

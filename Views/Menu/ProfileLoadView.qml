@@ -19,6 +19,7 @@ SectionPage {
             required property string profileId
             objectName: "profile_" + profileId
             text: profileId
+            elides: true
             glyph: "\ue7fd"
             onClicked: page.section.load(profileId)
         }
