@@ -23,6 +23,14 @@ QString DesignSection::frequencyTextFor(double refreshRate)
            QStringLiteral("Hz");
 }
 
+QStringList DesignSection::frameRateCaptions() const
+{
+    QStringList captions;
+    for (int rate : frameRates)
+        captions << QString::number(rate) + QStringLiteral(" Hz");
+    return captions;
+}
+
 QString DesignSection::frequencyText() const
 {
     return frequencyTextFor(m_refreshRate);

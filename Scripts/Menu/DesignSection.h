@@ -25,6 +25,8 @@ class DesignSection : public QObject {
     Q_PROPERTY(QUrl wallpaper READ wallpaper NOTIFY changed)
     Q_PROPERTY(int skin READ skin NOTIFY changed)
     Q_PROPERTY(QString frequencyText READ frequencyText CONSTANT)
+    Q_PROPERTY(QList<int> frameRates READ frameRateChoices CONSTANT)
+    Q_PROPERTY(QStringList frameRateCaptions READ frameRateCaptions CONSTANT)
 public:
     struct Peers {
         PhoneState& main;
@@ -44,6 +46,8 @@ public:
     QUrl wallpaper() const { return m_peers.background.homeSource(); }
     int skin() const { return m_peers.skinHandler.activeSkin(); }
     QString frequencyText() const;
+    QList<int> frameRateChoices() const { return frameRates; }
+    QStringList frameRateCaptions() const;
     static QString frequencyTextFor(double refreshRate);
 
     Q_INVOKABLE void openPresets();

@@ -22,6 +22,9 @@
 #include "Scripts/templates/NewContactPopup.h"
 #include "Scripts/templates/NewContactsPopup.h"
 #include "Scripts/templates/NewLastCallsPopup.h"
+#include "platform/Device.h"
+#include "platform/Gallery.h"
+#include "platform/Log.h"
 
 const QStringList MainMenu::panelNames = {
     QStringLiteral("mainPanel"),         QStringLiteral("callPanel"),
@@ -85,10 +88,16 @@ MainMenu::MainMenu(Peers peers, Actions actions, Config config, QObject* parent)
     for (const QString& panel : panelNames)
         m_panels.insert(panel, panel == QLatin1String("mainPanel"));
     m_popups.setFactory([this](const QString& type, QObject* parent) { return makePopup(type, parent); });
+    // Every picture the gallery hands over is noted in the log, whoever asked for it.
+    connect(&peers.gallery, &Gallery::picked, this, [](Gallery::Request, const QString& path, int) {
+        logs::message(QStringLiteral("\n OnImageLoad : Image Path : ") + path);
+    });
 }
 
 void MainMenu::start(bool sensorAvailable)
 {
+    // On a phone the gallery's pictures need the owner's leave, asked for before the first pick.
+    device::requestPermission(device::permissions::readPictures);
     if (m_actions.updateColors)
         m_actions.updateColors();
     m_call.start(sensorAvailable);

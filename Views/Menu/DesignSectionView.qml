@@ -150,9 +150,9 @@ SectionPage {
         }
         MenuSwitch {
             objectName: "menu_button_framerate"
-            captions: ["60 Hz", "120 Hz", "144 Hz"]
+            captions: page.section.frameRateCaptions
             active: -1
-            onChosen: index => page.section.chooseFramerate([60, 120, 144][index])
+            onChosen: index => page.section.chooseFramerate(page.section.frameRates[index])
         }
     }
 }

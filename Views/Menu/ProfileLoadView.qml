@@ -2,25 +2,28 @@ import QtQuick
 import Kestrune
 
 // The stored profiles other than the current one; a touch loads one and leaves the menu.
-SectionPage {
+ListPage {
     id: page
     required property MainMenu menu
     readonly property ProfileSection section: menu.profile
 
     title: "Profil laden"
-    backCaption: "ABBRECHEN"
-    onBack: section.closeLoadList()
+    list.model: section.profiles
+    list.delegate: MenuMainButton {
+        required property string profileId
+        x: (ListView.view.width - width) / 2
+        objectName: "profile_" + profileId
+        text: profileId
+        elides: true
+        glyph: "\ue7fd"
+        onClicked: page.section.load(profileId)
+    }
     onVisibleChanged: if (visible)
-        page.toTop()
+        page.list.positionViewAtBeginning()
 
-    Repeater {
-        model: page.section.profiles
-        MenuMainButton {
-            required property string profileId
-            objectName: "profile_" + profileId
-            text: profileId
-            glyph: "\ue7fd"
-            onClicked: page.section.load(profileId)
-        }
+    MenuMainButton {
+        objectName: "profile_btn_close"
+        text: "ABBRECHEN"
+        onClicked: page.section.closeLoadList()
     }
 }

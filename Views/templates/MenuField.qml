@@ -25,6 +25,8 @@ Rectangle {
         anchors.rightMargin: MenuStyle.gap * 1.5
         verticalAlignment: TextInput.AlignVCenter
         clip: true
+        // Away from the keyboard a long text shows its beginning, as a phone's settings do.
+        autoScroll: activeFocus
         // A drag that starts on the field scrolls the section; it selects nothing.
         selectByMouse: false
         font.family: Theme.fontFamily

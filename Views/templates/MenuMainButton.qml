@@ -8,6 +8,8 @@ Rectangle {
     property string glyph
     property color glyphColor: MenuStyle.accentColor
     property bool accent: false
+    // A name elides at the full size, as the captions beside it stand; other captions shrink.
+    property bool elides: false
     signal clicked
 
     width: MenuStyle.metrics.btnVector.width
@@ -46,6 +48,7 @@ Rectangle {
         anchors.right: chevron.left
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: badge.visible ? Text.AlignLeft : Text.AlignHCenter
+        fontSizeMode: button.elides ? Text.FixedSize : Text.HorizontalFit
         font.pixelSize: MenuStyle.metrics.fontSize_p
         font.weight: Font.Medium
         color: button.accent ? MenuStyle.accentTextColor : MenuStyle.textColor

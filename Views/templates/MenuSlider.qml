@@ -36,7 +36,8 @@ MenuRow {
         value: row.value
         trackColor: MenuStyle.dividerColor
         fillColor: MenuStyle.accentColor
-        handleColor: "#ffffff"
+        // A white handle would all but vanish on the light design's white card.
+        handleColor: MenuStyle.accentColor
         onMoved: value => row.moved(value)
     }
 }

@@ -5,6 +5,7 @@
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/CallSection.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QImage>
@@ -99,11 +100,16 @@ TEST(CallSection, APickedPictureBringsItsSizeSwitchAndDeletingTakesBoth)
     ASSERT_TRUE(image.save(file));
     openSection(phone, "main_btn_call");
     main.set(&MainFields::icPictureMode, 1);
+    QStringList log;
+    QObject::connect(&phone.log(), &Log::logged,
+                     [&log](LogType, const QString& line, const QString&) { log << line; });
     ASSERT_TRUE(touch(phone, "button_picture"));
     EXPECT_EQ(phone.gallery().opened, 1);
     phone.gallery().pick(file);
     phone.advance(300);
     EXPECT_TRUE(main.icActiveprofilePicture);
+    EXPECT_TRUE(log.contains(QStringLiteral("\n OnImageLoad : Image Path : ") + file))
+        << log.join('|').toStdString();
     ASSERT_NE(reach(phone, QStringLiteral("menu_button_pictureStyle")), nullptr);
     // The size the caller's picture had before is the one marked.
     auto marked = [&phone](const char* button) {

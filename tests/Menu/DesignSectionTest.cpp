@@ -108,6 +108,18 @@ TEST(DesignSection, APresetTileBecomesTheWallpaperOnYes)
     EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 0);
 }
 
+// The display's rate is shown whole, a half going to the even neighbour.
+TEST(DesignSection, TheFrequencyTextRoundsTheDisplaysRate)
+{
+    const std::pair<double, const char*> cases[] = {{59.94, "Aktuelle Frequenz: 60Hz"},
+                                                    {90, "Aktuelle Frequenz: 90Hz"},
+                                                    {60.5, "Aktuelle Frequenz: 60Hz"},
+                                                    {61.5, "Aktuelle Frequenz: 62Hz"},
+                                                    {119.88, "Aktuelle Frequenz: 120Hz"}};
+    for (const auto& [rate, text] : cases)
+        EXPECT_EQ(DesignSection::frequencyTextFor(rate), QString::fromLatin1(text)) << rate;
+}
+
 TEST(DesignSection, NoToANewFrameRateChangesNothing)
 {
     PhoneDriver phone;

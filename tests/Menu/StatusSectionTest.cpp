@@ -136,3 +136,28 @@ TEST(StatusSection, TypedTextsReachThePhoneAndTriggerNoOperatorKey)
     phone.tapKey(Qt::Key_G);
     EXPECT_TRUE(phone.scene().main().gsOn) << "the keys work again after the menu";
 }
+
+TEST(StatusSection, ALongTextShowsItsBeginningOnceTheKeyboardHasLetGo)
+{
+    PhoneDriver phone;
+    openMenu(phone);
+    MAIN& main = phone.scene().main();
+    main.set(&MainFields::statusStringToggle, true);
+    main.set(&MainFields::statusString, QStringLiteral("Telekommunikation Nordwest Mobilfunk"));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_status"))));
+    phone.advance(300);
+    QQuickItem* input = child(reach(phone, QStringLiteral("menu_inputField_company")), "inputField");
+    ASSERT_NE(input, nullptr);
+    auto firstLetterAt = [input] {
+        QRectF at;
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, at), Q_ARG(int, 0));
+        return at.x();
+    };
+    EXPECT_GE(firstLetterAt(), 0) << "the beginning shows";
+    ASSERT_TRUE(phone.tap(input));
+    phone.advance(50);
+    EXPECT_LT(firstLetterAt(), 0) << "while typing, the end with the caret shows";
+    QTest::keyClick(&phone.window(), Qt::Key_Return);
+    phone.advance(50);
+    EXPECT_GE(firstLetterAt(), 0);
+}

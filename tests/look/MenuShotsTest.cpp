@@ -142,6 +142,63 @@ const Shot shots[] = {
          open(p, "main_btn_profiles");
          p.tap(p.find(QStringLiteral("menu_mainButton_loadProfile")));
      }},
+    // Every collapsible card open, with long texts in the fields.
+    {"menu-status-all-open",
+     [](PhoneDriver& p) {
+         // Opening the menu reads the stored profile again, so the values are set once it is open.
+         open(p);
+         MAIN& main = p.scene().main();
+         for (bool MainFields::*toggle : {&MainFields::dateToggle, &MainFields::inboxMessageToggle,
+                                          &MainFields::inboxCallToggle, &MainFields::statusStringToggle})
+             main.set(toggle, true);
+         main.set(&MainFields::inboxMessageValue, 17);
+         main.set(&MainFields::inboxCallValue, 3);
+         main.set(&MainFields::dateString, QStringLiteral("Mittwoch, 24. September 2025"));
+         main.set(&MainFields::statusString, QStringLiteral("Telekommunikation Nordwest"));
+         p.tap(p.find(QStringLiteral("main_btn_status")));
+         p.advance(300);
+         scrollDown(p, 2);
+     }},
+    {"menu-call-long-name",
+     [](PhoneDriver& p) {
+         open(p);
+         MAIN& main = p.scene().main();
+         main.set(&MainFields::incomingCallName, QStringLiteral("Maximiliane von Hohenstein-Bergmann"));
+         main.set(&MainFields::incomingCallNumber, QStringLiteral("+49 170 12345678"));
+         p.tap(p.find(QStringLiteral("main_btn_call")));
+         p.advance(300);
+         scrollDown(p, 1);
+     }},
+    {"menu-chat-colours",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_chat");
+         scrollDown(p, 3);
+     }},
+    {"menu-info-end",
+     [](PhoneDriver& p) {
+         open(p, "main_btn_info");
+         scrollDown(p, 2);
+     }},
+    // A profile of a long name is current, so that it can be deleted.
+    {"menu-profile-delete",
+     [](PhoneDriver& p) {
+         p.scene().store().SaveProfile();
+         p.scene().store().ChangeSelectedProfileID(QStringLiteral("Werbespot Herbstkampagne 2025"));
+         p.scene().store().SaveProfile();
+         open(p, "main_btn_profiles");
+         p.tap(p.find(QStringLiteral("menu_mainButton_deleteProfile")));
+     }},
+    {"menu-profile-load-many",
+     [](PhoneDriver& p) {
+         p.scene().store().SaveProfile();
+         for (int i = 1; i <= 14; ++i) {
+             p.scene().store().ChangeSelectedProfileID(
+                 QStringLiteral("Drehtag %1 Innenaufnahmen Studio B").arg(i));
+             p.scene().store().SaveProfile();
+         }
+         open(p, "main_btn_profiles");
+         p.tap(p.find(QStringLiteral("menu_mainButton_loadProfile")));
+     }},
     {"menu-popup-framerate",
      [](PhoneDriver& p) {
          open(p, "main_btn_design");
