@@ -206,6 +206,7 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
         rebuildContactList();
     } else {
         store.LoadProfile();
+        rebuildCallList();
         incomingCallName.clear();
         incomingCallNumber.clear();
         notify();

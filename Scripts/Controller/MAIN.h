@@ -79,6 +79,8 @@ signals:
 private:
     bool copyPictures(const QString& oldProfile);
     void reloadPictures();
+    void rebuildCallList();
+    void rebuildContactList();
 
     Peers m_peers;
     std::unique_ptr<ScreenSwitcher> m_screens;
@@ -90,6 +92,4 @@ private:
     LastCalls* m_lastCalls = nullptr;
     ContactBook* m_contactBook = nullptr;
     std::vector<Timer*> m_callTimers;
-    void rebuildCallList();
-    void rebuildContactList();
 };

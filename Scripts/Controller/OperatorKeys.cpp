@@ -194,10 +194,7 @@ bool OperatorKeys::callKey()
 
 ChatHistoryPtr OperatorKeys::activeChat() const
 {
-    for (const ChatHistoryPtr& chat : m_p.store.gameData()->chats.ChatList->items)
-        if (chat->ContactName == m_p.main.active_chat)
-            return chat;
-    return {};
+    return m_p.store.gameData()->chats.ChatList->find(m_p.main.active_chat);
 }
 
 void OperatorKeys::reload()

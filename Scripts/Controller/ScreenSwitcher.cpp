@@ -177,11 +177,8 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
     chat.chatMenu = false;
     chat.screensSet();
     // The playback goes back to the active chat's starting message.
-    for (const ChatHistoryPtr& stored : m_p.store.gameData()->chats.ChatList->items)
-        if (stored->ContactName == m_p.main.active_chat) {
-            window.setActStartingMsg(stored->startingMsg);
-            break;
-        }
+    if (const ChatHistoryPtr active = m_p.store.gameData()->chats.ChatList->find(m_p.main.active_chat))
+        window.setActStartingMsg(active->startingMsg);
 }
 
 // The dial pad, the same both ways: hiding it lays it out for its next showing.

@@ -4,11 +4,19 @@
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/BubblePalette.h"
+#include "Scripts/Core/SkinHandler.h"
+#include "Scripts/Core/Skins.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/DataPersistance/ProfileJson.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/LastCalls.h"
+#include "tests/DataPersistance/ProfileSamples.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace testing_support;
 using Result = MAIN::NewProfileResult;
@@ -87,4 +95,54 @@ TEST(ProfileSwitch, UnsavableNewProfileKeepsTheOldOneSelected)
     }
     EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
     EXPECT_EQ(main.statusString, QStringLiteral("alt"));
+}
+
+// Every owner gives back what it took: a stored profile that the whole phone loads, reloads with
+// R and saves comes out as it went in, but for the moment of the save.
+TEST(ProfileSwitch, AStoredProfileGoesThroughThePhoneUnchanged)
+{
+    GameDataPtr profile = samples::filledProfile();
+    // The clock text is made from the hour and minute.
+    profile->main.timeHour = 7;
+    profile->main.timeMinute = 30;
+    const QByteArray stored = ProfileJson::write(*profile);
+    PhoneDriver phone({.settingsJson = R"({"updateMsgTimes": false})",
+                       .files = {{QStringLiteral("Default/data.phone"), stored},
+                                 {QStringLiteral("preferences.ini"), "[General]\nLastProfileID=Default\n"}}});
+    phone.tapKey(Qt::Key_R);
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+
+    nlohmann::json expected = nlohmann::json::parse(stored.toStdString());
+    nlohmann::json saved = nlohmann::json::parse(
+        samples::readFile(phone.path(QStringLiteral("Default/data.phone"))).toStdString());
+    expected.erase("lastUpdated");
+    saved.erase("lastUpdated");
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(saved[it.key()], it.value()) << it.key();
+}
+
+// A switch shows the other profile whole: its design, its bubble colours and its lists; a new
+// empty profile shows the defaults, whatever the one before showed.
+TEST(ProfileSwitch, TheDesignColoursAndListsFollowEverySwitch)
+{
+    PhoneDriver phone(
+        {.files = {{QStringLiteral("Hell/data.phone"), ProfileJson::write(*samples::filledProfile())}}});
+    MAIN& main = phone.scene().main();
+    const SkinHandler& skins = phone.scene().skinHandler();
+    const qsizetype defaultColours = BubblePalette::defaults().size();
+    auto shows = [&](const char* step, bool light, qsizetype colours, bool lists) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(skins.active_chatSkin, light ? skins::white().chat : skins::black().chat);
+        EXPECT_EQ(main.bubbleColors.size(), colours);
+        EXPECT_EQ(phone.scene().lastCalls().rows()->rowCount() > 0, lists);
+        EXPECT_EQ(phone.scene().contactBook().rows()->rowCount() > 0, lists);
+    };
+
+    main.LoadProfileSettings(QStringLiteral("Hell"));
+    shows("to the light profile", true, defaultColours + 2, true);
+    main.LoadProfileSettings(QStringLiteral("Default"));
+    shows("back to the default", false, defaultColours, false);
+    main.LoadProfileSettings(QStringLiteral("Hell"));
+    ASSERT_EQ(main.CreateNewProfile(QStringLiteral("Leer"), false, QStringLiteral("Hell")), Result::Created);
+    shows("to a new empty profile", false, defaultColours, false);
 }

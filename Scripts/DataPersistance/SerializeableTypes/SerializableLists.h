@@ -40,4 +40,13 @@ struct SerializableChatHistory {
     QStringList allNames;
 
     bool ContainsName(const QString& name) const { return allNames.contains(name); }
+
+    // The chat of that name, compared exactly as it stands, or none.
+    ChatHistoryPtr find(const QString& name) const
+    {
+        for (const ChatHistoryPtr& chat : items)
+            if (chat && chat->ContactName == name)
+                return chat;
+        return {};
+    }
 };
