@@ -83,6 +83,8 @@ Rectangle {
                     objectName: "ContactName"
                     width: parent.width
                     text: screen.window.contactName
+                    // A name keeps its size and elides.
+                    fontSizeMode: Text.FixedSize
                     font.pixelSize: Metrics.h(45)
                     font.weight: Font.Medium
                     color: screen.window.fontColor
