@@ -4,8 +4,10 @@
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Messenger/ChatGallery.h"
 #include "Scripts/Messenger/InternalKeyboard.h"
 
 #include <QQuickItem>
@@ -165,4 +167,50 @@ TEST(ChatWindow, TheListPreviewsTheMessageAChatOpensAt)
     past.history = {said("in", "text", "letzte")};
     past.startingMsg = 7;
     EXPECT_EQ(ChatListModel::preview(past), QStringLiteral("letzte")) << "a start past the end is clamped";
+}
+
+TEST(ChatWindow, TheViewerPagesThePicturesOnShowInMessageOrder)
+{
+    PhoneDriver phone;
+    Pictures& pictures = phone.scene().pictures();
+    const auto add = [&](const char* sample) {
+        return pictures
+            .AddMsgPicture(QStringLiteral(":/images/samples/%1.svg").arg(QLatin1String(sample)),
+                           QStringLiteral("Lea"), 1)
+            .value_or(QString());
+    };
+    ChatMessage photo = said("in", "picture");
+    photo.msgPicture = add("photo0");
+    ChatMessage bundle = said("out", "pictureBundle");
+    bundle.msgPicture = QStringList{add("bundle0"), add("bundle1"), add("bundle2")}.join(QLatin1Char(','));
+    bundle.msgPictureOrientation = QStringLiteral("UP,UP,UP");
+    ChatMessage later = said("in", "picture");
+    later.msgPicture = add("photo1");
+    ChatHistory& chat =
+        prepare(phone, {said("in", "text", "a"), said("out", "text", "b"), photo, said("in", "text", "c"),
+                        said("out", "text", "d"), bundle, said("in", "text", "e"), said("in", "text", "f"),
+                        said("in", "text", "g"), later});
+    chat.startingMsg = 6;
+    pictures.ReloadPicturesToArray();
+    openLea(phone);
+    ChatGallery& gallery = *phone.scene().chat().window()->gallery();
+    const auto labels = [&] {
+        QStringList all;
+        for (int i = 0; i < gallery.rowCount(); ++i)
+            all << gallery.data(gallery.index(i), ChatGallery::LabelRole).toString();
+        return all;
+    };
+
+    phone.tap(phone.find(QStringLiteral("genericPictureBubble")));
+    EXPECT_EQ(labels(), (QStringList{"2", "5_0", "5_1", "5_2"})) << "message 9 is not on show yet";
+    EXPECT_EQ(gallery.position(), 1) << "a bundle opens at its first picture";
+    phone.tap(phone.find(QStringLiteral("PicturePrefab_2")));
+    ASSERT_FALSE(gallery.isOpen());
+
+    for (int i = 0; i < 3; ++i)
+        phone.tapKey(Qt::Key_M);
+    phone.advance(300);
+    phone.tap(phone.find(QStringLiteral("framelessPictureBubble")));
+    EXPECT_EQ(labels().size(), 5) << "the revealed picture has a page of its own";
+    EXPECT_EQ(gallery.position(), 4);
 }
