@@ -22,7 +22,7 @@ Rectangle {
             text: "Nachrichten"
             font.pixelSize: Metrics.h(30)
             font.weight: Font.Medium
-            color: screen.chat.fontColor
+            color: screen.chat.chatSkin.text
         }
         Row {
             anchors.right: parent.right
@@ -38,7 +38,7 @@ Rectangle {
                     width: Metrics.h(40)
                     height: width
                     font.pixelSize: width
-                    color: screen.chat.fontColor
+                    color: screen.chat.chatSkin.text
                 }
             }
         }
