@@ -39,6 +39,7 @@ Rectangle {
         list: history
         rows: screen.window.rows
         fontSize: screen.window.dateFontSize
+        backing: screen.window.historyBackgroundColor
     }
 
     Rectangle {

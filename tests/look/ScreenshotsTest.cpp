@@ -224,6 +224,15 @@ const Shot shots[] = {
          prepareManyChats(p);
          p.tap(p.find(QStringLiteral("ABChat")));
      }},
+    {"chat-keyboard",
+     [](PhoneDriver& p) {
+         prepareChats(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+         p.tap(p.find(QStringLiteral("InputField")));
+         for (const char* key : {"ShiftKey", "Letter1_5", "Letter2_0", "Letter1_9", "Letter1_9", "Letter2_8"})
+             p.tap(p.find(QLatin1String(key)));
+     }},
     {"chat-every-bubble",
      [](PhoneDriver& p) {
          prepareEveryBubble(p);
