@@ -9,7 +9,10 @@
 #include "Scripts/Shell/Navigation.h"
 #include "platform/Log.h"
 
-Chat::Chat(ChatWindow::Peers peers, QObject* parent) : QObject(parent), m_peers(peers), m_window(peers) {}
+Chat::Chat(ChatWindow::Peers peers, QObject* parent) : QObject(parent), m_peers(peers), m_window(peers)
+{
+    connect(&m_peers.skinHandler, &SkinHandler::skinsChanged, this, &Chat::skinChanged);
+}
 
 void Chat::attachPictures(Pictures& pictures)
 {
@@ -41,6 +44,11 @@ QColor Chat::lastmsgFontColor() const
 QColor Chat::historyBackgroundColor() const
 {
     return light() ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+Skin Chat::chatSkin() const
+{
+    return m_peers.skinHandler.active_chatSkin;
 }
 
 void Chat::MakeChatContactList()

@@ -5,6 +5,8 @@
 #include "Scripts/Messenger/ChatListModel.h"
 #include "Scripts/Messenger/ChatWindow.h"
 
+#include "Scripts/Core/Skin.h"
+
 #include <QColor>
 #include <QObject>
 #include <QStringList>
@@ -21,6 +23,7 @@ class Chat : public QObject {
     Q_PROPERTY(QColor fontColor READ fontColor NOTIFY screensChanged)
     Q_PROPERTY(QColor lastmsgFontColor READ lastmsgFontColor NOTIFY screensChanged)
     Q_PROPERTY(QColor historyBackgroundColor READ historyBackgroundColor NOTIFY screensChanged)
+    Q_PROPERTY(Skin chatSkin READ chatSkin NOTIFY skinChanged)
 public:
     explicit Chat(ChatWindow::Peers peers, QObject* parent = nullptr);
 
@@ -52,9 +55,12 @@ public:
     QColor fontColor() const;
     QColor lastmsgFontColor() const;
     QColor historyBackgroundColor() const;
+    // The skin the list's header draws with: the active one, whenever it changes.
+    Skin chatSkin() const;
 
 signals:
     void screensChanged();
+    void skinChanged();
 
 private:
     bool light() const;

@@ -1,5 +1,7 @@
 #include "Scripts/Messenger/ChatWindow.h"
 
+#include "Scripts/Messenger/TakeMessages.h"
+
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
@@ -215,35 +217,9 @@ bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool a
         return false;
     }
     const bool inCopy = startInt >= 0 && startInt < int(m_copy->history.size());
-    const ChatMessage entry = inCopy ? m_copy->history[std::size_t(startInt)] : ChatMessage{};
-    ChatMessage made;
-    made.state = msgState;
-    made.style = msgStyle;
-    // Past the chat's end there is no prepared time: the bubble is sent just now.
-    made.msgTime = inCopy ? entry.msgTime : QStringLiteral("Jetzt");
-    made.timeColor = inCopy ? entry.timeColor : QString(words::white);
-    if (autoMsg) {
-        made.msgPicture = entry.msgPicture;
-        made.msgPictureOrientation = entry.msgPictureOrientation;
-        if (msgStyle == words::text)
-            made.message = entry.message;
-        else if (msgStyle == words::voice) {
-            made.curve = entry.curve;
-            made.time = entry.time;
-            made.message = QStringLiteral("VOICEMESSAGE");
-        } else if (msgStyle == words::picture)
-            made.message = QStringLiteral("PICTURE");
-        else if (msgStyle == words::date)
-            made.message = QStringLiteral("Heute");
-        else if (msgStyle == words::pictureBundle)
-            made.message = QStringLiteral("PICTUREBUNDLE");
-    } else if (msgStyle == words::text) {
-        made.message = msg;
-    } else if (msgStyle == words::voice) {
-        made.curve = getRandomWave();
-        made.time = vmTime;
-        made.message = QStringLiteral("Sprachnachricht");
-    }
+    const ChatMessage made = take_messages::added(
+        msgState, msgStyle, autoMsg, inCopy ? &m_copy->history[std::size_t(startInt)] : nullptr, vmTime, msg,
+        msgStyle == words::voice && !autoMsg ? getRandomWave() : 0);
     logs::message(
         QStringLiteral("Create New %1 Message: \nstyle: %2\nText: [%3]\nactStartingMsg: %4\nmsgPicture: "
                        "%5\nOrientation: %6")
@@ -262,24 +238,8 @@ void ChatWindow::AddHistoryMessage(const QString& state, const QString& style, c
     if (!m_copy)
         return;
     clearHistory(false);
-    ChatMessage made;
-    made.state = state;
-    made.msgTime = QStringLiteral("Jetzt");
-    made.timeColor = words::white;
-    if (style == words::text) {
-        made.message = msgString;
-        made.style = style;
-    } else if (style == words::voice) {
-        made.message = QStringLiteral("Sprachnachricht");
-        made.style = style;
-        made.curve = getRandomWave();
-        made.time = msgTime;
-    } else if (style == words::date) {
-        made.message = QStringLiteral("Heute");
-        made.style = style;
-    } else if (style == words::picture) {
-        logs::message(QStringLiteral("Behaviour for Picture Msg not Set!"));
-    }
+    const ChatMessage made = take_messages::inserted(state, style, msgString, msgTime,
+                                                     style == words::voice ? getRandomWave() : 0);
     auto& list = m_copy->history;
     const int n = int(list.size());
     if (m_cursor < n - 1)

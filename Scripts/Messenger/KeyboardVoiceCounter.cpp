@@ -1,5 +1,7 @@
 #include "Scripts/Messenger/KeyboardVoiceCounter.h"
 
+#include "Scripts/Messenger/VoiceMessage.h"
+
 KeyboardVoiceCounter::KeyboardVoiceCounter(Clock& clock, QObject* parent) : QObject(parent), m_timer(clock)
 {
     m_timer.setRepeating(true);
@@ -9,7 +11,7 @@ KeyboardVoiceCounter::KeyboardVoiceCounter(Clock& clock, QObject* parent) : QObj
 void KeyboardVoiceCounter::start()
 {
     m_seconds = 0;
-    m_text = format(0);
+    m_text = VoiceMessage::minutesAndSeconds(0);
     m_timer.start(1000);
     emit ticked(m_text);
 }
@@ -20,16 +22,9 @@ int KeyboardVoiceCounter::stop()
     return m_seconds;
 }
 
-QString KeyboardVoiceCounter::format(int seconds)
-{
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 void KeyboardVoiceCounter::tick()
 {
     ++m_seconds;
-    m_text = format(m_seconds);
+    m_text = VoiceMessage::minutesAndSeconds(m_seconds);
     emit ticked(m_text);
 }

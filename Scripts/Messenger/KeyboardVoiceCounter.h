@@ -20,8 +20,6 @@ public:
     int vmAllTime() const { return m_seconds; }
     const QString& vmTimer() const { return m_text; }
 
-    static QString format(int seconds);
-
 signals:
     // Every second while recording, and once at the start.
     void ticked(const QString& vmTimer);

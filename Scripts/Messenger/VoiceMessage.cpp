@@ -67,7 +67,8 @@ void VoiceMessage::frame()
 
 void VoiceMessage::tick()
 {
-    ++m_timerSecond;
+    // The counter shows the seconds the slider has played. The slider already follows the
+    // clock, so a second counted on top of it would show the counter a second ahead.
     if (m_slider >= m_messageTime) {
         m_timerSecond = 0;
         m_slider = 0;

@@ -7,6 +7,7 @@ Rectangle {
     property bool accent: false
     property color accentColor: "#2f6fed"
     property alias fontSize: caption.font.pixelSize
+    property alias textColor: caption.color
     signal clicked
 
     width: Metrics.w(3)

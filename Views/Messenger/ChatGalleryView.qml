@@ -23,7 +23,9 @@ Rectangle {
             id: page
             required property shownPicture picture
             required property string label
-            objectName: "GalleryPage:" + label
+            required property int index
+            // The pages of one opening are named after their template and numbered from 1.
+            objectName: "PicturePrefab_" + (index + 1)
             width: pages.width
             height: pages.height
             PictureImage {

@@ -9,16 +9,30 @@ Rectangle {
     required property shownPicture avatar
     required property Chat chat
     required property Clock clock
+    required property int index
     readonly property bool menuOpen: chat.list.menuFor === name
+    readonly property bool last: index === ListView.view.count - 1
     objectName: "ChatRow:" + name
     height: Metrics.w(8)
-    color: row.chat.panelColor
+    // The rows together make one rounded card: its background is drawn by the list.
+    color: "transparent"
 
     // The press shows as a shade over the row.
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0.5, 0.5, 0.5, 0.22)
         visible: press.pressed
+    }
+    // A hairline between two rows, from the name to the right edge.
+    Rectangle {
+        visible: !row.last
+        anchors.left: parent.left
+        anchors.leftMargin: Metrics.w(8) + Metrics.w(20)
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Math.max(1, Metrics.h(1200))
+        color: row.chat.fontColor
+        opacity: 0.14
     }
 
     LongPressButton {
@@ -31,13 +45,20 @@ Rectangle {
         longPress: longPress
     }
 
-    Avatar {
+    Item {
         id: picture
-        objectName: "ContactImage"
+        objectName: "ImageMask"
+        width: Metrics.w(8)
+        height: width
         anchors.verticalCenter: parent.verticalCenter
-        size: Metrics.w(8)
-        name: row.name
-        picture: row.avatar
+        // The round picture keeps a margin inside its square, so that the rows breathe.
+        Avatar {
+            objectName: "ContactImage"
+            anchors.centerIn: parent
+            size: Math.round(parent.width * 0.8)
+            name: row.name
+            picture: row.avatar
+        }
         TapHandler {
             onTapped: row.chat.openChat(row.name)
         }
@@ -54,14 +75,17 @@ Rectangle {
             objectName: "NameText"
             width: parent.width
             text: row.name
+            // A name keeps its size and elides.
+            fontSizeMode: Text.FixedSize
             font.pixelSize: Metrics.w(20)
-            font.weight: Font.Medium
+            font.weight: Font.DemiBold
             color: row.chat.fontColor
         }
         PhoneText {
             objectName: "LastMsgText"
             width: parent.width
             text: row.preview
+            fontSizeMode: Text.FixedSize
             font.pixelSize: Metrics.w(30)
             color: row.chat.lastmsgFontColor
         }

@@ -22,7 +22,7 @@ Rectangle {
             text: "Nachrichten"
             font.pixelSize: Metrics.h(30)
             font.weight: Font.Medium
-            color: screen.chat.fontColor
+            color: screen.chat.chatSkin.text
         }
         Row {
             anchors.right: parent.right
@@ -38,7 +38,7 @@ Rectangle {
                     width: Metrics.h(40)
                     height: width
                     font.pixelSize: width
-                    color: screen.chat.fontColor
+                    color: screen.chat.chatSkin.text
                 }
             }
         }
@@ -50,15 +50,26 @@ Rectangle {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.h(10)
-        x: Metrics.w(60)
-        width: parent.width - Metrics.w(60)
+        // The rows sit in the middle, with the same margin on either side.
+        width: Metrics.screenWidth - 3 * Metrics.w(60)
+        anchors.horizontalCenter: parent.horizontalCenter
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.chat.list
+        // One rounded card behind the rows, scrolling with them.
+        Rectangle {
+            parent: rows.contentItem
+            z: -1
+            width: rows.width
+            height: rows.contentHeight
+            radius: Metrics.w(30)
+            color: screen.chat.panelColor
+            visible: rows.count > 0
+        }
         delegate: ChatListRow {
             chat: screen.chat
             clock: screen.clock
-            width: Metrics.screenWidth - 3 * Metrics.w(60)
+            width: rows.width
         }
     }
 

@@ -39,6 +39,7 @@ Rectangle {
         list: history
         rows: screen.window.rows
         fontSize: screen.window.dateFontSize
+        backing: screen.window.historyBackgroundColor
     }
 
     Rectangle {
@@ -83,6 +84,8 @@ Rectangle {
                     objectName: "ContactName"
                     width: parent.width
                     text: screen.window.contactName
+                    // A name keeps its size and elides.
+                    fontSizeMode: Text.FixedSize
                     font.pixelSize: Metrics.h(45)
                     font.weight: Font.Medium
                     color: screen.window.fontColor

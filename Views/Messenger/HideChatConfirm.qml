@@ -48,6 +48,8 @@ Rectangle {
                 text: "Abbrechen"
                 accent: true
                 accentColor: Theme.mainWhite80
+                // Dark on the light pill.
+                textColor: Theme.mainBlack
                 fontSize: Metrics.h(60)
                 onClicked: shade.chat.answerHide(false)
             }

@@ -8,6 +8,8 @@ Rectangle {
     required property ListView list
     required property ChatRows rows
     required property real fontSize
+    // What lies under the pin: the history's own background, so that no bubble shows through.
+    required property color backing
     // The row at the top edge of the view (newest-first rows: the highest index in view).
     // Looked up again whenever the list scrolls or lays its rows out anew.
     readonly property int topRow: rowAtTop(list.contentY, list.contentHeight, list.count)
@@ -31,7 +33,12 @@ Rectangle {
     width: Metrics.w(2)
     height: Metrics.h(14)
     radius: height / 2
-    color: Theme.dateBubbleColor
+    color: pin.backing
+    Rectangle {
+        anchors.fill: parent
+        radius: parent.radius
+        color: Theme.dateBubbleColor
+    }
     PhoneText {
         anchors.centerIn: parent
         width: parent.width - parent.height

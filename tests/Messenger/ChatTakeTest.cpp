@@ -193,12 +193,12 @@ TEST(ChatTake, APictureOpensTheViewerAndATapClosesIt)
     ASSERT_TRUE(phone.find(QStringLiteral("framelessPictureBubble")));
     phone.tap(phone.find(QStringLiteral("framelessPictureBubble")));
     EXPECT_TRUE(phone.find(QStringLiteral("PictureViewPanel")));
-    EXPECT_TRUE(phone.find(QStringLiteral("GalleryPage:1")));
+    EXPECT_TRUE(phone.find(QStringLiteral("PicturePrefab_1")));
     EXPECT_TRUE(phone.scene().main().isWriting) << "the operator's keys are off in the viewer";
     EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
     phone.tapKey(Qt::Key_B);
     EXPECT_FALSE(phone.scene().main().blackscreenIsOn);
-    phone.tap(phone.find(QStringLiteral("GalleryPage:1")));
+    phone.tap(phone.find(QStringLiteral("PicturePrefab_1")));
     EXPECT_FALSE(phone.find(QStringLiteral("PictureViewPanel")));
     EXPECT_FALSE(phone.scene().main().isWriting);
     EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));

@@ -3,6 +3,8 @@
 
 #include "tests/Messenger/KeyboardFakes.h"
 
+#include "Scripts/Messenger/VoiceMessage.h"
+
 #include <gtest/gtest.h>
 
 using namespace keyboard_testing;
@@ -25,7 +27,7 @@ TEST(KeyboardVoice, CountsMinutesAndSecondsOnTheClock)
         EXPECT_EQ(f.keyboard.output(), QStringLiteral("Sprachnachricht ") + QLatin1String(s.shown))
             << s.to << " s";
     }
-    EXPECT_EQ(KeyboardVoiceCounter::format(600), QStringLiteral("10:00"));
+    EXPECT_EQ(VoiceMessage::minutesAndSeconds(600), QStringLiteral("10:00"));
 }
 
 TEST(KeyboardVoice, TheSecondPressPostsTheSecondsAndTheChatGoesOnAsPrepared)

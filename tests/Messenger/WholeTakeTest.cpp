@@ -84,7 +84,7 @@ TEST(WholeTake, PlaysAndPutsEverythingBack)
     EXPECT_TRUE(phone.findText(QStringLiteral("Nachricht gelöscht!")));
     phone.tap(phone.find(QStringLiteral("framelessPictureBubble")));
     EXPECT_TRUE(phone.find(QStringLiteral("PictureViewPanel")));
-    phone.tap(phone.find(QStringLiteral("GalleryPage:0")));
+    phone.tap(phone.find(QStringLiteral("PicturePrefab_1")));
     EXPECT_FALSE(phone.find(QStringLiteral("PictureViewPanel")));
 
     // R: the chat as prepared, and nothing stored has changed.

@@ -7,6 +7,7 @@
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/FrontCameraAdjustment.h"
 
 #include "tests/look/ShotSheet.h"
@@ -105,6 +106,65 @@ void preparePictures(PhoneDriver& phone)
     pictures.ReloadPicturesToArray();
 }
 
+// A full list: a dozen chats, long names among them, and one chat hidden on the phone.
+void prepareManyChats(PhoneDriver& phone)
+{
+    prepareChats(phone);
+    auto& chats = phone.scene().store().gameData()->chats.ChatList->items;
+    const char* names[] = {"Konstantin Alexandropoulos-Wittgenstein",
+                           "Lea",
+                           "Büro Hausverwaltung Süd",
+                           "Papa",
+                           "Fußballverein 1. FC Nordstadt Alte Herren",
+                           "Dr. Henriette Blumenthal",
+                           "Yusuf",
+                           "Nachbarin Frau Kowalczyk",
+                           "Ben"};
+    const char* texts[] = {"Wir sehen uns um acht am Bahnhof",
+                           "ok 👍",
+                           "Die Heizung wird am Montag gewartet",
+                           "Ruf mal an",
+                           "Training fällt heute aus!",
+                           "Ihr Termin ist bestätigt",
+                           "Hahaha",
+                           "Ihr Paket liegt bei mir",
+                           "Bis morgen"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        auto chat = std::make_shared<ChatHistory>();
+        chat->ContactName = QString::fromUtf8(names[i]);
+        chat->history = {said(i % 2 ? "in" : "out", "text", texts[i])};
+        chats.push_back(chat);
+    }
+    phone.scene().chat().hiddenChats << QStringLiteral("Jonas");
+}
+
+// Every kind of bubble: bundles of two and three, a deleted message and a running voice message.
+void prepareEveryBubble(PhoneDriver& phone)
+{
+    preparePictures(phone);
+    Pictures& pictures = phone.scene().pictures();
+    auto& mara = *phone.scene().store().gameData()->chats.ChatList->items.front();
+    auto bundleOf = [&](std::initializer_list<const char*> files, const char* state) {
+        ChatMessage bundle = said(state, "pictureBundle", "");
+        QStringList names, turns;
+        for (const char* file : files) {
+            names << pictures
+                         .AddMsgPicture(QStringLiteral(":/images/samples/%1.svg").arg(QLatin1String(file)),
+                                        mara.ContactName, 1)
+                         .value_or(QString());
+            turns << QStringLiteral("UP");
+        }
+        bundle.msgPicture = names.join(QLatin1Char(','));
+        bundle.msgPictureOrientation = turns.join(QLatin1Char(','));
+        return bundle;
+    };
+    mara.history = {bundleOf({"bundle0", "bundle1"}, "in"), said("out", "text", "Zeig mehr!"),
+                    bundleOf({"photo1", "bundle2", "photo2"}, "out"), said("in", "voice", "", 75),
+                    said("in", "text", "Das war ein Versehen")};
+    mara.startingMsg = 4;
+    pictures.ReloadPicturesToArray();
+}
+
 // A long chat: two days of short messages, opened at its end.
 void prepareLongChat(PhoneDriver& phone)
 {
@@ -158,6 +218,29 @@ const Shot shots[] = {
      [](PhoneDriver& p) {
          prepareChats(p);
          p.tap(p.find(QStringLiteral("ABChat")));
+     }},
+    {"chat-list-full",
+     [](PhoneDriver& p) {
+         prepareManyChats(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+     }},
+    {"chat-keyboard",
+     [](PhoneDriver& p) {
+         prepareChats(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+         p.tap(p.find(QStringLiteral("InputField")));
+         for (const char* key : {"ShiftKey", "Letter1_5", "Letter2_0", "Letter1_9", "Letter1_9", "Letter2_8"})
+             p.tap(p.find(QLatin1String(key)));
+     }},
+    {"chat-every-bubble",
+     [](PhoneDriver& p) {
+         prepareEveryBubble(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+         p.tapKey(Qt::Key_X);
+         p.tap(p.find(QStringLiteral("Button")));
+         p.advance(3000);
      }},
     {"chat-window",
      [](PhoneDriver& p) {
