@@ -1,7 +1,7 @@
 // The record of the screen on show and the navigation bar's home button, and the two trace
 // switches of the settings: one for the record, one for the proximity sensor.
 
-#include "tests/support/PhoneDriver.h"
+#include "tests/Shell/LoggedDuring.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Home/HomeScreen.h"
@@ -13,18 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
-
-namespace {
-QStringList messagesOf(PhoneDriver& phone, const std::function<void()>& run)
-{
-    QStringList seen;
-    const QMetaObject::Connection watch = QObject::connect(
-        &phone.log(), &Log::logged, [&seen](LogType, const QString& text, const QString&) { seen << text; });
-    run();
-    QObject::disconnect(watch);
-    return seen;
-}
-} // namespace
+using namespace shell_test;
 
 TEST(Navigation, HomeButtonHidesTheScreenOnShowAndKeepsItInTheHistory)
 {
@@ -57,7 +46,7 @@ TEST(Navigation, RestoreGoesBackToTheNewestEntryOnce)
 {
     PhoneDriver phone;
     Navigation& navigation = phone.scene().navigation();
-    EXPECT_EQ(messagesOf(phone, [&] { navigation.RestoreLastMenu(); }), QStringList{"No Last Menus!"});
+    EXPECT_EQ(loggedDuring(phone, [&] { navigation.RestoreLastMenu(); }), QStringList{"No Last Menus!"});
 
     MAIN& main = phone.scene().main();
     ASSERT_EQ(navigation.lastNumber(), 0);
@@ -71,7 +60,7 @@ TEST(Navigation, RestoreGoesBackToTheNewestEntryOnce)
     EXPECT_EQ(navigation.lastMenus().size(), 3u);
     EXPECT_EQ(navigation.lastChats().size(), 3u);
 
-    const QStringList logged = messagesOf(phone, [&] { navigation.RestoreLastMenu(); });
+    const QStringList logged = loggedDuring(phone, [&] { navigation.RestoreLastMenu(); });
     EXPECT_TRUE(phone.scene().recorder().isOn()) << "the screen left under key 2";
     EXPECT_FALSE(navigation.lastMenus().contains(2));
     // Showing the recorder records it again, before the lines are logged.
@@ -86,7 +75,7 @@ TEST(Navigation, EachTraceSwitchLogsOnlyItsOwnPart)
                            .proximity = sensor.get()});
         phone.scene().main().set(&MainFields::useSensors, true);
         phone.scene().sensors().setArmed(true);
-        const QStringList logged = messagesOf(phone, [&] {
+        const QStringList logged = loggedDuring(phone, [&] {
             phone.scene().navigation().NavigationStateChange(QStringLiteral("Chat"));
             sensor->feed(5);
         });

@@ -1,7 +1,7 @@
 // What lies behind the screens: a picked wallpaper with its own turn, the presets, the recorder's
 // picture and the plain colours of the lists.
 
-#include "tests/support/PhoneDriver.h"
+#include "tests/Shell/LoggedDuring.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/SkinHandler.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
+using namespace shell_test;
 
 namespace {
 QString picture(const QTemporaryDir& dir, const char* name, QColor colour)
@@ -24,16 +25,6 @@ QString picture(const QTemporaryDir& dir, const char* name, QColor colour)
     const QString path = dir.filePath(QLatin1String(name));
     image.save(path, "PNG");
     return path;
-}
-
-QStringList messagesOf(PhoneDriver& phone, const std::function<void()>& run)
-{
-    QStringList seen;
-    const QMetaObject::Connection watch = QObject::connect(
-        &phone.log(), &Log::logged, [&seen](LogType, const QString& text, const QString&) { seen << text; });
-    run();
-    QObject::disconnect(watch);
-    return seen;
 }
 } // namespace
 
@@ -45,10 +36,10 @@ TEST(Wallpaper, APickedPictureIsCopiedAndKeepsItsOwnTurnBehindTheHomeScreen)
     const QString first = picture(picks, "first.png", Qt::red);
     const QString second = picture(picks, "second.png", Qt::blue);
 
-    EXPECT_TRUE(messagesOf(phone, [&] {
+    EXPECT_TRUE(loggedDuring(phone, [&] {
                     EXPECT_TRUE(bg.SetHomeScreenBackground(first, "RIGHT"));
                 }).contains(QStringLiteral("New Homscreen Directory Created!")));
-    EXPECT_TRUE(messagesOf(phone, [&] {
+    EXPECT_TRUE(loggedDuring(phone, [&] {
                     EXPECT_TRUE(bg.SetHomeScreenBackground(second, "RIGHT"));
                 }).contains(QStringLiteral("New BG Image saved!")));
     EXPECT_DOUBLE_EQ(bg.wallpaperTurn(), -90) << "two sideways pictures are not turned twice";
