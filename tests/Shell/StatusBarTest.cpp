@@ -63,6 +63,11 @@ TEST(StatusBar, SpacersTakeWholePixelsAndANewProfileAtTheNextRefresh)
     EXPECT_EQ(bar.spacerWidthL, 37);
     EXPECT_EQ(bar.leftSpacer(), 37) << "the bar moves at once";
     EXPECT_EQ(phone.find(QStringLiteral("STLeft"))->x(), 37);
+    adjustment.setRightValue(400);
+    adjustment.done();
+    adjustment.open();
+    EXPECT_EQ(adjustment.rightValue(), 400) << "a wide spacer stays within its slider's range";
+    EXPECT_EQ(adjustment.rightMaximum(), 540 - 36);
     adjustment.ResetSliders();
     EXPECT_EQ(bar.leftSpacer(), 36);
     EXPECT_EQ(bar.rightSpacer(), 36);
