@@ -237,7 +237,7 @@ void Scene::buildPhone()
         m_deviceProximity = std::make_unique<Proximity>();
         m_devices.proximity = m_deviceProximity.get();
     }
-    m_sensors = std::make_unique<Sensors>(main, main, *m_devices.proximity, m_config.settings.logTrace);
+    m_sensors = std::make_unique<Sensors>(main, main, *m_devices.proximity, m_config.settings.LogTrace);
     Sensors& sensors = *m_sensors;
     connect(&telephone.flow(), &CallFlow::sensorsActiveChanged, &sensors,
             [&sensors, &telephone] { sensors.setArmed(telephone.sensorsActive()); });

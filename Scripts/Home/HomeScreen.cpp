@@ -102,6 +102,8 @@ void HomeScreen::UpdateInboxNotes()
         endResetModel();
     }
     emit layoutChanged();
+    // The overlay badges read the counters too, whoever changed them.
+    emit overlayChanged();
 }
 
 void HomeScreen::RandomizeAppButtons()

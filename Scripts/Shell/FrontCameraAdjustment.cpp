@@ -7,9 +7,14 @@ FrontCameraAdjustment::FrontCameraAdjustment(PhoneState& main, STBar& sTBar, int
 
 void FrontCameraAdjustment::open()
 {
-    // The sliders are set anew from the bar at each showing.
-    m_leftMaximum = m_width / 2 - m_sTBar.spacerWidthL;
-    m_rightMaximum = m_width / 2 - m_sTBar.spacerWidthR;
+    // The ranges come from the widths at the first showing, as the panel's set-up takes them;
+    // taken anew, each widening would shorten them until a slider could no longer reach its
+    // own value. The sliders are set anew from the bar at each showing.
+    if (!m_ranged) {
+        m_leftMaximum = m_width / 2 - m_sTBar.spacerWidthL;
+        m_rightMaximum = m_width / 2 - m_sTBar.spacerWidthR;
+        m_ranged = true;
+    }
     m_left = m_sTBar.spacerWidthL;
     m_right = m_sTBar.spacerWidthR;
     emit changed();

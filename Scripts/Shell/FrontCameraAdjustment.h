@@ -40,4 +40,5 @@ private:
     int m_width;
     double m_left = 0, m_right = 0;
     double m_leftMaximum = 0, m_rightMaximum = 0;
+    bool m_ranged = false;
 };

@@ -12,13 +12,15 @@ Item {
     required property string glyph
     required property string badge
     required property int side
+    // Below 1 where the grid is squeezed under the clock.
+    property real labelScale: 1
     // The home screen's own badge over the grid's, when it shows one.
     property string overlay: ""
     signal clicked
 
     objectName: name
     width: side
-    height: side + Metrics.h(30)
+    height: side + Metrics.h(30) * labelScale
 
     Rectangle {
         id: tile
@@ -65,12 +67,12 @@ Item {
     }
     ShadowText {
         anchors.top: tile.bottom
-        anchors.topMargin: Metrics.h(120)
+        anchors.topMargin: Metrics.h(120) * app.labelScale
         anchors.horizontalCenter: tile.horizontalCenter
         width: Metrics.w(4) - Metrics.w(60)
-        height: Metrics.h(40)
+        height: Metrics.h(40) * app.labelScale
         text: app.label
-        font.pixelSize: Metrics.w(30)
+        font.pixelSize: Metrics.w(30) * app.labelScale
         horizontalAlignment: Text.AlignHCenter
         color: Theme.mainWhite
     }

@@ -67,6 +67,8 @@ Item {
             font.pixelSize: Metrics.h(50)
             font.weight: Font.Medium
             color: card.colors.text
+            // A long name elides at the card's size, as the line below it does.
+            fontSizeMode: Text.FixedSize
         }
         PhoneText {
             objectName: "ContentText"
@@ -74,6 +76,7 @@ Item {
             visible: text !== ""
             text: card.content
             font.pixelSize: Metrics.h(50)
+            fontSizeMode: Text.FixedSize
             color: card.colors.text
             opacity: 0.82
         }

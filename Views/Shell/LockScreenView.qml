@@ -67,6 +67,7 @@ Item {
         visible: lock.lockScreen.pinStage
         anchors.horizontalCenter: parent.horizontalCenter
         y: Metrics.h(3)
+        room: lock.height - y - 2 * lock.spacerY
         lockScreen: lock.lockScreen
         spacerX: lock.spacerX
         spacerY: lock.spacerY

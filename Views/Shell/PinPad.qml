@@ -7,10 +7,14 @@ Column {
     required property LockScreen lockScreen
     required property int spacerX
     required property int spacerY
-    readonly property int key: Metrics.w(5)
+    // The height the pad may fill; on a short screen the keys shrink to fit it.
+    required property real room
+    readonly property int key: Math.min(Metrics.w(5), Math.floor((room - label.height - box.height - 3 * spacing
+                                                                    - 3 * spacerX / 2) / 4))
     spacing: spacerY
 
     ShadowText {
+        id: label
         objectName: "PinLabel"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Metrics.screenWidth - 2 * pad.spacerX
@@ -21,6 +25,7 @@ Column {
         color: pad.lockScreen.tryAgain ? "#ff8a80" : Theme.mainWhite
     }
     Rectangle {
+        id: box
         objectName: "PinBox"
         anchors.horizontalCenter: parent.horizontalCenter
         width: pad.spacerX + 3 * pad.key

@@ -2,7 +2,7 @@ import QtQuick
 import Kestrune
 
 // One row of the options' time buttons: hours, minutes and seconds, adding or taking away one.
-// An equal space stands before each button, so the last one ends at the row's right edge.
+// Equal spaces stand before, between and after the buttons, so the row keeps its margins.
 Row {
     id: buttons
     required property Recorder recorder
@@ -10,7 +10,7 @@ Row {
     readonly property int buttonWidth: Metrics.w(4)
 
     width: parent.width
-    spacing: (width - 3 * buttonWidth) / 3
+    spacing: (width - 3 * buttonWidth) / 4
     leftPadding: spacing
     Repeater {
         model: [["hour", "Stunde"], ["minute", "Minute"], ["second", "Sekunde"]]

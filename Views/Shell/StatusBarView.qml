@@ -35,6 +35,8 @@ Item {
             width: Math.min(implicitWidth, Metrics.screenWidth / 4)
             font.pixelSize: Metrics.h(60)
             color: bar.statusBar.fontColor
+            // A long text elides at its size, as a phone's bar does, rather than shrinking.
+            fontSizeMode: Text.FixedSize
         }
         StatusIndicator {
             objectName: "MailIcon"

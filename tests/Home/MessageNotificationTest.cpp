@@ -8,6 +8,7 @@
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Home/Notification.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/STBar.h"
 #include "platform/Vibration.h"
@@ -206,4 +207,30 @@ TEST(MessageNotification, LockScreenShowsTheCardsUnderTheClockButOpensNothing)
     EXPECT_EQ(phone.scene().notification().cards()->rowCount(), 1);
     phone.tapKey(Qt::Key_L); // the PIN pad takes the cards' place
     EXPECT_FALSE(phone.find(chatCard));
+}
+
+TEST(MessageNotification, AMessageOverTheBlackScreenWakesThePhoneWithItsBrightnessAndLock)
+{
+    PhoneDriver phone;
+    storeMara(phone);
+    const MAIN& main = phone.scene().main();
+    phone.tapKey(Qt::Key_B);
+    ASSERT_TRUE(main.blackscreenIsOn);
+    phone.tapKey(Qt::Key_M);
+    EXPECT_FALSE(main.blackscreenIsOn);
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 1.0);
+    EXPECT_EQ(badge(phone), QStringLiteral("1"));
+    EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));
+    phone.tapKey(Qt::Key_B);
+    EXPECT_TRUE(main.blackscreenIsOn) << "one B blanks it again";
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 0.0);
+    phone.tapKey(Qt::Key_B);
+
+    // A locked phone shows its lock again.
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_B);
+    phone.tapKey(Qt::Key_M);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Slide to Unlock")));
+    EXPECT_FALSE(phone.find(QStringLiteral("ABChat")));
+    EXPECT_DOUBLE_EQ(phone.scene().backgroundHandler().brightness(), 1.0);
 }

@@ -305,3 +305,20 @@ TEST(ShellKeys, BlackScreenIsBlackOverTheGreenScreen)
     const QImage shot = phone.grab();
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
 }
+
+TEST(ShellKeys, LockShowsTheClockLinesTheProfileAsksForOverABlurredWallpaper)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    main.bigClockToggle = false;
+    main.dateToggle = true;
+    main.blurToggle = false;
+    main.notify();
+    EXPECT_FALSE(phone.scene().backgroundHandler().blurred());
+    phone.tapKey(Qt::Key_L);
+    EXPECT_TRUE(phone.scene().backgroundHandler().blurred()) << "the lock screen always blurs";
+    EXPECT_FALSE(phone.find(QStringLiteral("ClockText")));
+    EXPECT_TRUE(phone.find(QStringLiteral("DateText")));
+    phone.tapKey(Qt::Key_Q);
+    EXPECT_FALSE(phone.scene().backgroundHandler().blurred()) << "without the blur switch only while locked";
+}

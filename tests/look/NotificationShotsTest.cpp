@@ -20,21 +20,26 @@ using namespace notes_test;
 namespace {
 struct Shot {
     const char* name;
-    bool picture, twoMessages, lock, allApps;
+    bool picture, twoMessages, lock, allApps, longNames;
 };
-const Shot shots[] = {{"home", true, false, false, false},
-                      {"lock", true, true, true, false},
-                      {"home-full", false, false, false, true}};
+const Shot shots[] = {{"home", true, false, false, false, false},
+                      {"lock", true, true, true, false, false},
+                      {"home-full", false, false, false, true, false},
+                      {"long-names", true, false, false, false, true}};
 
 // A missed call, then a message of a chat with or without its own picture.
 void notify(PhoneDriver& phone, const Shot& shot)
 {
-    const ChatHistoryPtr chat =
-        storeChat(phone, QStringLiteral("Lena Hoffmann"),
-                  {said("out", "text", QStringLiteral("Kommst du heute noch vorbei?")), said("in", "date"),
-                   said("in", "text", QStringLiteral("Bin gleich da, mit Kuchen ") + emoji::tag(68)),
-                   said("in", "voice", {}, 42)},
-                  0);
+    const ChatHistoryPtr chat = storeChat(
+        phone,
+        shot.longNames ? QStringLiteral("Maximiliane Alexandra von Hohenberg-Schönfeld")
+                       : QStringLiteral("Lena Hoffmann"),
+        {said("out", "text", QStringLiteral("Kommst du heute noch vorbei?")), said("in", "date"),
+         said("in", "text",
+              shot.longNames ? QStringLiteral("Wir stehen schon seit einer halben Stunde vor der Tür")
+                             : QStringLiteral("Bin gleich da, mit Kuchen ") + emoji::tag(68)),
+         said("in", "voice", {}, 42)},
+        0);
     if (shot.picture) {
         ASSERT_TRUE(phone.scene().pictures().ChangeChatProfilePicture(
             *chat, QStringLiteral(":/images/samples/profile.svg"), QStringLiteral("UP")));
@@ -49,7 +54,10 @@ void notify(PhoneDriver& phone, const Shot& shot)
           &MainFields::ABSocial1Toggle, &MainFields::ABEmailToggle, &MainFields::ABRecorderToggle})
         main.*toggle = shot.allApps;
     main.set(&MainFields::dateToggle, shot.allApps);
-    phone.scene().notification().NewCallNote(QStringLiteral("Papa"), QStringLiteral("0171 2345678"));
+    if (shot.longNames)
+        phone.scene().notification().NewCallNote(QString(), QStringLiteral("+49 171 23456789012"));
+    else
+        phone.scene().notification().NewCallNote(QStringLiteral("Papa"), QStringLiteral("0171 2345678"));
     phone.tapKey(Qt::Key_M);
     if (shot.twoMessages)
         phone.tapKey(Qt::Key_M);

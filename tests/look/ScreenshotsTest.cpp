@@ -9,6 +9,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/FrontCameraAdjustment.h"
+#include "Scripts/Shell/STBar.h"
 
 #include "tests/look/ShotSheet.h"
 
@@ -40,6 +41,28 @@ void showAllApps(PhoneDriver& phone)
     main.statusString = QStringLiteral("Telekomm");
     main.notify();
     phone.scene().main().showScreen(QStringLiteral("HomeScreen"), true);
+    phone.scene().statusBar().UpdateStatusbar();
+}
+
+// The bars over a list screen, with a low battery, every indicator and a long status text.
+void showBarsOver(PhoneDriver& phone, const char* screen, int battery)
+{
+    MAIN& main = phone.scene().main();
+    main.batteryValue = battery;
+    main.statusStringToggle = true;
+    main.statusString = QStringLiteral("Netz Nord 5G Roaming");
+    main.inboxCallValue = 2;
+    main.inboxCallToggle = true;
+    main.inboxMessageValue = 4;
+    main.inboxMessageToggle = true;
+    main.inboxMailValue = 1;
+    main.inboxMailToggle = true;
+    main.wlanValue = 2;
+    main.funkValue = 1;
+    main.notify();
+    main.showScreen(QStringLiteral("HomeScreen"), false);
+    main.showScreen(QLatin1String(screen), true);
+    phone.scene().statusBar().UpdateStatusbar();
 }
 
 ChatMessage said(const char* state, const char* style, const char* text, int seconds = 0)
@@ -261,6 +284,16 @@ const Shot shots[] = {
          p.tapKey(Qt::Key_L);
          p.tapKey(Qt::Key_L);
      }},
+    {"lock-wrong-pin",
+     [](PhoneDriver& p) {
+         p.scene().main().set(&MainFields::lockscreenValue, 1);
+         p.tapKey(Qt::Key_L);
+         p.tapKey(Qt::Key_L);
+         for (const char* key : {"PinKey1", "PinKey2", "PinKey3", "PinKey4", "PinKey5", "PinKey6"})
+             p.tap(p.find(QLatin1String(key)));
+     }},
+    {"bars-calls", [](PhoneDriver& p) { showBarsOver(p, "PhoneLastCalls", 20); }},
+    {"bars-chats", [](PhoneDriver& p) { showBarsOver(p, "Chat", 9); }},
     {"alarm", [](PhoneDriver& p) { p.tapKey(Qt::Key_A); }},
     {"green", [](PhoneDriver& p) { p.tapKey(Qt::Key_G); }},
     {"battery", [](PhoneDriver& p) { p.tapKey(Qt::Key_D); }},
