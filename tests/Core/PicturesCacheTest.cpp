@@ -102,3 +102,21 @@ TEST_F(PicturesTest, AFileThatDoesNotDecodeShowsANeutralPlaceholder)
         provider.requestImage(QStringLiteral("caller/icProfilePicture?v=9&round=1"), &size, QSize(80, 80))
             .isNull());
 }
+
+TEST_F(PicturesTest, ANameWithUmlautsFindsItsPictureThroughTheViewsAddress)
+{
+    const QString name = QStringLiteral("J\u00fcrgen Sch\u00f6n-Gro\u00df");
+    ASSERT_TRUE(pictures.AddProfilePicture(name, photo(QStringLiteral("j.jpg"), QSize(400, 300)), 0));
+    pictures.ReloadPicturesToArray();
+    const ShownPicture shown = pictures.LoadContactPicture(name);
+    ASSERT_FALSE(shown.isNull());
+    // The view hands the provider the address as Qt prints it: umlauts as letters, not escapes.
+    const QString id = shown.source.toString().mid(QStringLiteral("image://pictures/").size());
+    ASSERT_TRUE(id.contains(QStringLiteral("\u00fc")));
+    PictureProvider provider(pictures.sharedCache(), pictures.bounds().message);
+    QSize size;
+    const QImage image = provider.requestImage(id, &size, QSize());
+    const auto decoded = pictures.cache().find(Group::Contacts, name);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(image, decoded->image);
+}

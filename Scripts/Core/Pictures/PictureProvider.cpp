@@ -48,8 +48,10 @@ QUrl PictureProvider::defaultPicture()
 QImage PictureProvider::picture(const QString& id, QSize requested) const
 {
     const QString kind = id.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('/'), 0, 0);
+    // Qt hands over the address with letters beyond ASCII already decoded, and escapes only for
+    // the delimiters, so the rest is read as UTF-8.
     const QString rest =
-        QUrl::fromPercentEncoding(id.section(QLatin1Char('/'), 1).section(QLatin1Char('?'), 0, 0).toLatin1());
+        QUrl::fromPercentEncoding(id.section(QLatin1Char('/'), 1).section(QLatin1Char('?'), 0, 0).toUtf8());
     if (kind == QLatin1String("generic"))
         return pictureArt::generic(rest.toInt(), requested);
     if (kind == QLatin1String("default"))
