@@ -15,7 +15,7 @@ QString escape(const QString& value)
 
 QString unescape(const QString& text)
 {
-    return QUrl::fromPercentEncoding(text.toLatin1());
+    return QUrl::fromPercentEncoding(text.toUtf8());
 }
 } // namespace
 
