@@ -159,11 +159,10 @@ void HomeScreen::openChat()
 {
     PhoneState& main = m_peers.main;
     if (main.openNewMsg)
-        for (const ChatHistoryPtr& chat : m_peers.store.gameData()->chats.ChatList->items)
-            if (chat->ContactName == main.active_chat) {
-                openNotifiedChat(*chat);
-                return;
-            }
+        if (const ChatHistoryPtr chat = m_peers.store.gameData()->chats.ChatList->find(main.active_chat)) {
+            openNotifiedChat(*chat);
+            return;
+        }
     m_peers.screens.ShowMenu(QStringLiteral("HomeScreen"), false);
     m_peers.screens.ShowMenu(QStringLiteral("Chat"), true);
     m_peers.navigation.NavigationStateChange(QStringLiteral("Chat"));

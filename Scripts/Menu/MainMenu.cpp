@@ -236,15 +236,8 @@ void MainMenu::settleActiveChat()
 {
     PhoneState& main = m_peers.main;
     const auto& chats = m_peers.preMessages.ChatList->items;
-    ChatHistoryPtr active;
-    if (!main.active_chat.isEmpty()) {
-        for (const ChatHistoryPtr& chat : chats) {
-            if (chat && chat->ContactName == main.active_chat) {
-                active = chat;
-                break;
-            }
-        }
-    }
+    ChatHistoryPtr active =
+        main.active_chat.isEmpty() ? nullptr : m_peers.preMessages.ChatList->find(main.active_chat);
     if (!active && !chats.empty())
         active = chats.front();
     main.set(&MainFields::active_chat, active ? active->ContactName : QString());

@@ -39,11 +39,7 @@ ChatWindow::ChatWindow(Peers peers, QObject* parent)
 
 ChatHistoryPtr ChatWindow::storedChat(const QString& name) const
 {
-    const auto& chats = m_p.store.gameData()->chats.ChatList->items;
-    for (const ChatHistoryPtr& chat : chats)
-        if (chat->ContactName == name)
-            return chat;
-    return {};
+    return m_p.store.gameData()->chats.ChatList->find(name);
 }
 
 ChatHistoryPtr ChatWindow::MakeNewTmpHistory(const ChatHistory& history)
