@@ -12,7 +12,7 @@ Rectangle {
     required property bool startVisible
 
     readonly property size button: MenuStyle.metrics.info_buttonVector
-    readonly property bool sided: side === "in" || side === "out"
+    readonly property bool sided: row.side === "in" || row.side === "out"
 
     objectName: "menuChatMsg_" + index
     width: MenuStyle.row.width
@@ -39,7 +39,7 @@ Rectangle {
         }
     }
     Rectangle {
-        id: side
+        id: sideButton
         objectName: "button_inOut"
         anchors.left: mark.right
         anchors.leftMargin: MenuStyle.gap
@@ -70,7 +70,7 @@ Rectangle {
     }
     PhoneText {
         objectName: "Text_msg"
-        anchors.left: side.right
+        anchors.left: sideButton.right
         anchors.leftMargin: MenuStyle.gap * 1.5
         anchors.verticalCenter: parent.verticalCenter
         width: row.width / 2.5

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -110,6 +111,9 @@ TEST(ChatEditor, MovesFlipsAndSetsTheStartPointByTouch)
 
     ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("menuChatMsg_12")), "button_inOut")));
     EXPECT_EQ(chat->history[12].state, QStringLiteral("out"));
+    QQuickItem* caption = child(child(phone.find(QStringLiteral("menuChatMsg_12")), "button_inOut"), "Text");
+    EXPECT_EQ(caption->property("text").toString(), QStringLiteral("OUT"));
+    EXPECT_EQ(caption->property("color").value<QColor>(), QColor(Qt::white)) << "in mainWhite, in every skin";
     ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("menuChatMsg_12")), "Image_active")));
     EXPECT_EQ(chat->startingMsg, 12);
 
@@ -206,6 +210,36 @@ TEST(ChatEditor, ARenamedActiveChatStaysActiveWithItsPicture)
     ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
     phone.advance(300);
     EXPECT_EQ(phone.scene().main().active_chat, QStringLiteral("Kima"));
+}
+
+// A long name or text shows its start while it is not typed in, its end while it is.
+TEST(ChatEditor, ALongTextShowsItsStartUntilItIsTypedIn)
+{
+    PhoneDriver phone;
+    const QString longText = QStringLiteral("Mara Lindqvist-Oberhausen von Falkenstein und Hohenlinden");
+    auto chat = openChat(phone, 1, 0);
+    chat->history[0].message = longText;
+    QQuickItem* name = child(phone.find(QStringLiteral("menu_inputField_name")), "inputField");
+    typeInto(phone, name, QStringLiteral(" Hohenlinden-Oberhausen von Falkenstein"));
+    const auto shownAt = [](QQuickItem* field, int position) {
+        QRectF place;
+        QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, place),
+                                  Q_ARG(int, position));
+        return place.x();
+    };
+    const int end = int(chat->ContactName.size());
+    EXPECT_LE(shownAt(name, end), name->width()) << "typing shows the end";
+    EXPECT_LT(shownAt(name, 0), 0);
+    QTest::keyClick(&phone.window(), Qt::Key_Return);
+    phone.advance(50);
+    EXPECT_GE(shownAt(name, 0), 0) << "let go, the start shows";
+
+    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("menuChatMsg_0")), "button_edit")));
+    phone.advance(300);
+    QQuickItem* text = child(phone.find(QStringLiteral("menu_textField_msgText")), "inputField");
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(shownAt(text, int(longText.size())), text->width()) << "the text is longer than its field";
+    EXPECT_GE(shownAt(text, 0), 0);
 }
 
 TEST(ChatEditor, AStoredPictureGoesAtOnceAndAPickedOneOnlyWithTheSave)
