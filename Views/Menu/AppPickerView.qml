@@ -12,6 +12,7 @@ PopupFrame {
     bodyHeight: Metrics.h(3)
 
     ListView {
+        id: apps
         objectName: "Scroll View"
         anchors.fill: parent
         clip: true
@@ -43,5 +44,8 @@ PopupFrame {
             }
             labelIndent: height * 0.5 + MenuStyle.gap
         }
+    }
+    ScrollFade {
+        flick: apps
     }
 }

@@ -70,4 +70,7 @@ PopupFrame {
             }
         }
     }
+    ScrollFade {
+        flick: grid
+    }
 }

@@ -168,4 +168,7 @@ PopupFrame {
             }
         }
     }
+    ScrollFade {
+        flick: scroll
+    }
 }

@@ -114,4 +114,7 @@ PopupFrame {
             }
         }
     }
+    ScrollFade {
+        flick: scroll
+    }
 }

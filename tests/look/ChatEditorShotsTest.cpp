@@ -57,6 +57,23 @@ void prepared(PhoneDriver& p)
     p.tap(reach(p, QStringLiteral("menu_mainButton_editChats")));
 }
 
+// A list longer than the screen, with names of every length, the active one far down.
+void fullList(PhoneDriver& p)
+{
+    for (const char* name :
+         {"Mama", "Jonas Becker", "Büro", "Lea", "Dr. Konstantin Wiesenthal-Brandenburger",
+          "Fußballtraining Donnerstag 18 Uhr", "Kim", "Oma & Opa", "Nachbarin Frau Özdemir", "Tom", "Sophie",
+          "Hausverwaltung Müller & Söhne GmbH", "Paul", "Zahnarzt"}) {
+        auto chat = std::make_shared<ChatHistory>();
+        chat->ContactName = QString::fromUtf8(name);
+        chats(p).push_back(chat);
+    }
+    p.scene().main().set(&MainFields::active_chat, QStringLiteral("Oma & Opa"));
+    p.scene().store().SaveProfile();
+    openSection(p, "main_btn_chat");
+    p.tap(reach(p, QStringLiteral("menu_mainButton_editChats")));
+}
+
 void openEditor(PhoneDriver& p)
 {
     prepared(p);
@@ -74,6 +91,7 @@ void openMessage(PhoneDriver& p, int row)
 const Shot shots[] = {
     {"chats-section", [](PhoneDriver& p) { openSection(p, "main_btn_chat"); }},
     {"chats-list", prepared},
+    {"chats-list-full", fullList},
     {"chats-new",
      [](PhoneDriver& p) {
          openSection(p, "main_btn_chat");
