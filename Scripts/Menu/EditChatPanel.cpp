@@ -1,16 +1,11 @@
 #include "Scripts/Menu/EditChatPanel.h"
 
-#include "Scripts/Classes/Words.h"
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/Pictures.h"
-#include "Scripts/Core/Pictures/PictureNames.h"
 #include "Scripts/Core/PreMessages.h"
-#include "Scripts/Core/Tooltip.h"
-#include "Scripts/DataPersistance/DataPersistanceManager.h"
-#include "Scripts/Menu/PopupHost.h"
 #include "platform/Log.h"
 
-#include <algorithm>
+#include <utility>
 
 const QString EditChatPanel::previewElement = QStringLiteral("editChatPicture");
 

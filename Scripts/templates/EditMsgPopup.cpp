@@ -192,9 +192,11 @@ void EditMsgPopup::setBrightTime(bool bright)
     }
 }
 
+// A date row has no time; the others show theirs while the chat shows times at all.
 bool EditMsgPopup::showTimes() const
 {
-    return m_peers.main.showMsgTime;
+    const int style = styleIndex();
+    return m_peers.main.showMsgTime && style >= 0 && style <= 2;
 }
 
 bool EditMsgPopup::emojiOpen() const

@@ -131,7 +131,7 @@ PopupFrame {
             }
             Column {
                 objectName: "timeRows"
-                visible: popup.styleIndex >= 0 && popup.styleIndex <= 2 && popup.popupLogic.showTimes
+                visible: popup.popupLogic.showTimes
                 width: parent.width
                 MenuInputField {
                     objectName: "menu_inputField_time"
