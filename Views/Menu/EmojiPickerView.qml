@@ -90,6 +90,9 @@ Item {
                         }
                     }
                 }
+                ScrollFade {
+                    flick: grid
+                }
             }
         }
     }

@@ -12,8 +12,9 @@ Rectangle {
     anchors.right: flick.right
     anchors.bottom: flick.bottom
     height: MenuStyle.gap * 5
-    // Only the gradient is drawn; touches go through to the rows.
-    color: "transparent"
+    // Qt draws a gradient only on a rectangle whose colour is not wholly clear; the colour
+    // itself is not drawn. Touches go through to the rows.
+    color: Qt.rgba(card.r, card.g, card.b, 0.5)
     visible: flick.contentHeight > flick.height + 1 && !flick.atYEnd
     gradient: Gradient {
         GradientStop {

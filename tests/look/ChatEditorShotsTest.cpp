@@ -103,6 +103,11 @@ const Shot shots[] = {
          p.scene().mainMenu().chats()->fillChats();
      }},
     {"chats-editor", openEditor},
+    {"chats-editor-new",
+     [](PhoneDriver& p) {
+         openSection(p, "main_btn_chat");
+         newChat(p, QStringLiteral("Lena Hoffmann"));
+     }},
     {"chats-editor-end",
      [](PhoneDriver& p) {
          openEditor(p);
