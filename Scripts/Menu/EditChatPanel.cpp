@@ -3,6 +3,7 @@
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/PreMessages.h"
+#include "Scripts/templates/NewChatPopup.h"
 #include "platform/Log.h"
 
 #include <utility>
@@ -36,13 +37,7 @@ void EditChatPanel::open(ChatHistoryPtr chat)
 // A name is the chat's key: it must not be empty, nor another chat's.
 QString EditChatPanel::nameProblem(const QString& name) const
 {
-    if (name.isEmpty())
-        return QStringLiteral("Bitte Namen angeben!");
-    for (const ChatHistoryPtr& other : m_peers.preMessages.ChatList->items) {
-        if (other != m_chat && other->ContactName == name)
-            return QStringLiteral("Chat mit ") + name + QStringLiteral(" existert bereits!");
-    }
-    return {};
+    return NewChatPopup::nameRefusal(m_peers.preMessages.ChatList->items, name, m_chat.get());
 }
 
 // The record keeps its last good name while the field holds none; the active chat and the

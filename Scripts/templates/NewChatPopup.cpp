@@ -27,17 +27,26 @@ void NewChatPopup::setRandomChat(bool on)
 
 // Only the exactly empty name is empty, and only the exactly equal name is taken: a chat's
 // name is its key, compared as it stands.
+QString NewChatPopup::nameRefusal(const std::vector<ChatHistoryPtr>& chats, const QString& name,
+                                  const ChatHistory* self)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Bitte Namen angeben!");
+    for (const ChatHistoryPtr& other : chats) {
+        if (other.get() != self && other->ContactName == name)
+            return QStringLiteral("Chat mit ") + name + QStringLiteral(" existert bereits!");
+    }
+    return {};
+}
+
 void NewChatPopup::CreateChatContact()
 {
-    if (m_name.isEmpty()) {
-        m_peers.tooltip.Show(QStringLiteral("Bitte Namen angeben!"), false);
-        return;
-    }
     SerializableChatHistory& store = *m_peers.preMessages.ChatList;
-    if (hasChat(store, m_name)) {
-        const QString taken = QStringLiteral("Chat mit ") + m_name + QStringLiteral(" existert bereits!");
-        m_peers.tooltip.Show(taken, false);
-        logs::message(taken);
+    if (const QString refusal = nameRefusal(store.items, m_name); !refusal.isEmpty()) {
+        m_peers.tooltip.Show(refusal, false);
+        // A taken name is logged as well.
+        if (!m_name.isEmpty())
+            logs::message(refusal);
         return;
     }
     auto chat = std::make_shared<ChatHistory>();

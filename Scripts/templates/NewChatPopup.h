@@ -2,11 +2,13 @@
 // The new-chat popup: a name, and whether the chat starts with a random conversation. Yes adds
 // the chat to the store, makes it the active chat and opens it in the chat editor.
 
+#include "Scripts/Classes/ChatHistory.h"
 #include "Scripts/templates/MenuPopup.h"
 
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <vector>
 
 class ChatEditing;
 class PhoneState;
@@ -36,6 +38,11 @@ public:
 
     void confirm() override { CreateChatContact(); }
     void CreateChatContact();
+
+    // Why a name cannot be a chat's, or "" when it can: it is empty, or another chat of the
+    // store has it than `self`.
+    static QString nameRefusal(const std::vector<ChatHistoryPtr>& chats, const QString& name,
+                               const ChatHistory* self = nullptr);
 
 signals:
     void changed();

@@ -28,10 +28,15 @@ void saveEditor(PhoneDriver& phone)
 TEST(ChatList, ANewChatNeedsAFreeNameAndOpensInTheEditor)
 {
     PhoneDriver phone;
+    QStringList log;
+    QObject::connect(&phone.log(), &Log::logged,
+                     [&](LogType, const QString& line, const QString&) { log << line; });
     openSection(phone, "main_btn_chat");
     ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_mainButton_newChat"))));
     ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
     EXPECT_NE(phone.findText(QStringLiteral("Bitte Namen angeben!")), nullptr);
+    // The message box notes its message in the log; a taken name is logged once more.
+    EXPECT_EQ(log.count(QStringLiteral("Bitte Namen angeben!")), 1);
     ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ABBRECHEN"))));
     phone.advance(4000);
 
@@ -52,6 +57,7 @@ TEST(ChatList, ANewChatNeedsAFreeNameAndOpensInTheEditor)
     // The name is compared exactly: another case is another chat.
     newChat(phone, QStringLiteral("Mara"));
     EXPECT_NE(phone.findText(QStringLiteral("Chat mit Mara existert bereits!")), nullptr);
+    EXPECT_EQ(log.count(QStringLiteral("Chat mit Mara existert bereits!")), 2);
     EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 1);
     ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ABBRECHEN"))));
     phone.advance(4000);
