@@ -61,7 +61,7 @@ MenuRow {
             PhoneText {
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
-                text: row.readable ? "Bild " + (row.index + 1) : "Bild fehlt"
+                text: row.readable ? "Bild " + (row.index + 1) : "Fehlt"
                 font.pixelSize: MenuStyle.metrics.fontSize_r
                 color: row.readable ? MenuStyle.textColor : MenuStyle.secondaryColor
             }

@@ -208,10 +208,10 @@ TEST(MessageEditor, ABundleIsPickedOrderedAndChecked)
     QFile::remove(e.folderFile(e.bundle()[0]));
     e.popup()->setBundleMode(true);
     e.phone.advance(100);
-    EXPECT_NE(e.phone.findText(QStringLiteral("Bild fehlt")), nullptr);
+    EXPECT_NE(e.phone.findText(QStringLiteral("Fehlt")), nullptr);
     ASSERT_TRUE(e.phone.tap(child(e.phone.find(QStringLiteral("menu_bundlePicture_0")), "button_delete")));
     EXPECT_EQ(e.bundle().size(), 2);
-    EXPECT_EQ(e.phone.findText(QStringLiteral("Bild fehlt")), nullptr);
+    EXPECT_EQ(e.phone.findText(QStringLiteral("Fehlt")), nullptr);
     ASSERT_TRUE(e.save());
     EXPECT_EQ(e.message().style, QStringLiteral("pictureBundle"));
     EXPECT_EQ(e.phone.scene().mainMenu().popups()->count(), 0);

@@ -132,6 +132,15 @@ const Shot shots[] = {
              pick(p, p.findText(QStringLiteral("+ Bild")),
                   galleryPhoto(p, QStringLiteral("b%1.jpg").arg(exif), exif));
      }},
+    {"chats-msg-bundle-missing",
+     [](PhoneDriver& p) {
+         openEditor(p);
+         ChatMessage& bundle = editor(p).actEditHistory()->history[5];
+         bundle.msgPicture = QStringLiteral("gone-1.png,gone-2.png");
+         bundle.msgPictureOrientation = QStringLiteral("UP,RIGHT");
+         editor(p).editMsg(5);
+         p.advance(300);
+     }},
     {"chats-msg-date", [](PhoneDriver& p) { openMessage(p, 0); }},
 };
 } // namespace
