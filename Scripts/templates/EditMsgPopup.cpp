@@ -154,10 +154,11 @@ QString EditMsgPopup::voiceLabel() const
     return QStringLiteral("Länge: %1 sek.").arg(voiceLength());
 }
 
+// A stored slider value is rounded, halves to the even neighbour.
 void EditMsgPopup::setVoiceLength(double value)
 {
     ChatMessage* m = message();
-    const int length = std::clamp(int(std::lround(value)), 1, 180);
+    const int length = std::clamp(int(std::nearbyint(value)), 1, 180);
     if (!m || m->time == length)
         return;
     m->time = length;

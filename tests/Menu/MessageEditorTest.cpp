@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace testing_support;
 using namespace chat_touches;
@@ -124,6 +125,13 @@ TEST(MessageEditor, AVoiceMessageDrawsAWaveAtEverySave)
     EXPECT_LE(e.message().curve, 8);
     EXPECT_EQ(e.message().message, QString());
     EXPECT_EQ(e.message().time, 1);
+
+    // A length between two seconds is rounded, halves to the even one.
+    ASSERT_TRUE(e.phone.tap(child(e.phone.find(QStringLiteral("menuChatMsg_0")), "button_edit")));
+    for (const auto& [slid, stored] : {std::pair{2.5, 2}, {3.5, 4}, {41.4, 41}, {200.0, 180}}) {
+        e.popup()->setVoiceLength(slid);
+        EXPECT_EQ(e.message().time, stored) << slid;
+    }
 }
 
 TEST(MessageEditor, APickedPictureShowsAtOnceUprightAndLeavesWithAnotherStyle)
