@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace stress {
 
 using testing_support::PhoneDriver;
@@ -64,7 +66,7 @@ RunFigures RandomRun::run(int steps)
 void RandomRun::step()
 {
     const int roll = number(0, 99);
-    if (m_phone.scene().main().MainMenuCanvas && roll < 6)
+    if (m_phone.scene().main().MainMenuCanvas && roll < 7)
         leaveMenu();
     else if (roll < 30)
         pick();
@@ -193,16 +195,25 @@ void RandomRun::openMenu()
 
 void RandomRun::leaveMenu()
 {
-    // Back through the sections, and out with the save button; only a touch in view counts.
-    for (const char* name : {"btn_back", "main_btn_save"}) {
-        QQuickItem* item = m_phone.find(QString::fromLatin1(name));
-        for (const onscreen::Seen& s :
-             item ? onscreen::seen(m_phone.window()) : std::vector<onscreen::Seen>{})
-            if (s.item == item) {
-                note(QStringLiteral("leave the menu by %1").arg(QString::fromLatin1(name)));
-                m_phone.tapAt(s.rect.center());
-                return;
-            }
+    // Back out of the open sections, then out with the save button; only a touch in view counts,
+    // so an open popup keeps the menu for another step.
+    for (int round = 0; round < 4 && m_phone.scene().main().MainMenuCanvas; ++round) {
+        const auto seen = onscreen::seen(m_phone.window());
+        bool tapped = false;
+        for (const char* name : {"btn_back", "main_btn_save"}) {
+            QQuickItem* item = m_phone.find(QString::fromLatin1(name));
+            const auto found = std::find_if(seen.begin(), seen.end(),
+                                            [&](const onscreen::Seen& s) { return item && s.item == item; });
+            if (found == seen.end())
+                continue;
+            note(QStringLiteral("leave the menu by %1").arg(QString::fromLatin1(name)));
+            m_phone.tapAt(found->rect.center());
+            m_phone.advance(300);
+            tapped = true;
+            break;
+        }
+        if (!tapped)
+            return;
     }
 }
 
