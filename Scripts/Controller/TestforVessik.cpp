@@ -259,7 +259,8 @@ void TestforVessik::AddContact()
     // The contact an earlier start made is replaced; its picture is written over in place, so
     // that the stored profile's picture is there at every moment.
     std::erase_if(book.PhoneBook->items, [](const ContactPtr& c) { return c->name == contactName; });
-    book.AddContact(contactName, QStringLiteral("015123456789"), false);
+    // A number kept free for film, as every number the phone shows.
+    book.AddContact(contactName, QStringLiteral("015228817386"), false);
     m_p.pictures.LoadProfilePictureFromSprite(contactName, sampleImage(QStringLiteral("SampleContact")), 0);
     book.DestroyContactBook();
     book.CreateContactBook(QStringLiteral("silent"));

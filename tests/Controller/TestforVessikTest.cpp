@@ -8,6 +8,7 @@
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Controller/TestforVessik.h"
 #include "Scripts/Core/EmojiSheet.h"
+#include "Scripts/Core/NameList.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
@@ -49,8 +50,13 @@ TEST(TestforVessik, EverySwitchOnFillsTheProfileOnceAndATakeRevealsIt)
                 << files.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(countChats(phone, TestforVessik::chatName), 1);
         int contacts = 0;
-        for (const ContactPtr& c : phone.scene().contactBook().PhoneBook->items)
-            contacts += c->name == TestforVessik::contactName;
+        for (const ContactPtr& c : phone.scene().contactBook().PhoneBook->items) {
+            if (c->name != TestforVessik::contactName)
+                continue;
+            ++contacts;
+            // A number seen on film belongs to nobody.
+            EXPECT_TRUE(phone.scene().nameList().NumberHandy.contains(c->number)) << qPrintable(c->number);
+        }
         EXPECT_EQ(contacts, 1);
         EXPECT_EQ(phone.scene().main().active_chat, TestforVessik::chatName);
         EXPECT_FALSE(phone.scene().pictures().LoadICProfilepicture().isNull());
