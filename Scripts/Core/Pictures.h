@@ -131,6 +131,8 @@ private:
     void loadMessages();
     void load(Group group, bool whole, const std::vector<PictureCache::Entry>& entries);
     void touched();
+    // Copies a picked file under a new picture name; none when it could not be stored.
+    std::optional<QString> copyAsMessagePicture(const QString& path) const;
     ShownPicture cached(Group group, const QString& key, const QString& orientation) const;
     const std::vector<ChatHistoryPtr>& chats() const;
     QStringList* usedGenericPictures() const;

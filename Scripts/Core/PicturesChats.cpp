@@ -12,16 +12,23 @@
 
 using pictureNames::Kind;
 
+std::optional<QString> Pictures::copyAsMessagePicture(const QString& path) const
+{
+    const QString name = pictureNames::newPictureName();
+    QByteArray bytes;
+    if (!pictureFiles::read(path, bytes) || !pictureFiles::write(m_folder.messagePath(name), bytes))
+        return std::nullopt;
+    return name;
+}
+
 std::optional<QString> Pictures::AddMsgPicture(const QString& imgPath, const QString& contactName,
                                                int msgIndex)
 {
-    const QString name = pictureNames::newPictureName();
-    const QString target = m_folder.messagePath(name);
-    QByteArray bytes;
-    if (!pictureFiles::read(imgPath, bytes) || !pictureFiles::write(target, bytes))
-        return std::nullopt;
-    logs::message(
-        QStringLiteral("New Data Path (%1) created for %2 (%3)").arg(target, contactName).arg(msgIndex));
+    const std::optional<QString> name = copyAsMessagePicture(imgPath);
+    if (name)
+        logs::message(QStringLiteral("New Data Path (%1) created for %2 (%3)")
+                          .arg(m_folder.messagePath(*name), contactName)
+                          .arg(msgIndex));
     return name;
 }
 
@@ -43,7 +50,7 @@ bool Pictures::AddPictureToBundle(const ChatHistory& history, int, ChatMessage& 
         logs::message(QStringLiteral("AddPictureToBundle(): path == null"));
         return false;
     }
-    const std::optional<QString> name = AddMsgPicture(path, history.ContactName, 0);
+    const std::optional<QString> name = copyAsMessagePicture(path);
     if (!name)
         return false;
     logs::message(QStringLiteral("New Sprite saved for %1 @ %2 ")

@@ -7,6 +7,14 @@
 
 using pictureNames::Kind;
 
+namespace {
+void logChanged(const QString& name, const QString& from, const QString& to)
+{
+    logs::message(QStringLiteral("Changed Path for ") + name + QStringLiteral("from") + from +
+                  QStringLiteral(" to ") + to);
+}
+} // namespace
+
 PictureCopy::PictureCopy(const PictureFolder& folder, QString oldProfile)
     : m_folder(folder), m_old(std::move(oldProfile)), m_new(folder.selectedID())
 {
@@ -54,8 +62,7 @@ void PictureCopy::copyKind(Kind kind, Dictionary& paths, Dictionary& orientation
             now = copied(value, m_folder.pathOf(kind, name));
         }
         newPaths->set(name, now);
-        logs::message(QStringLiteral("Changed Path for ") + name + QStringLiteral("from") + value +
-                      QStringLiteral(" to ") + now);
+        logChanged(name, value, now);
     }
     paths = newPaths;
     orientations = newOrientations;
@@ -68,8 +75,9 @@ void PictureCopy::copyChats(Pictures& pictures, const std::vector<ChatHistoryPtr
     for (const ChatHistoryPtr& chat : chats) {
         if (chat->profilePicturePath.isEmpty())
             continue;
-        chat->profilePicturePath =
-            copied(chat->profilePicturePath, m_folder.pathOf(Kind::Chat, chat->ContactName));
+        const QString value = chat->profilePicturePath;
+        chat->profilePicturePath = copied(value, m_folder.pathOf(Kind::Chat, chat->ContactName));
+        logChanged(chat->ContactName, value, chat->profilePicturePath);
         newPaths->set(chat->ContactName, chat->profilePicturePath);
         newOrientations->set(chat->ContactName, chat->ppOrientation);
     }
