@@ -20,8 +20,32 @@ Column {
             width: parent ? parent.width : 0
             height: Math.max(icon.height, label.implicitHeight) + Metrics.h(50)
             radius: Metrics.h(60)
-            color: Qt.rgba(0.11, 0.12, 0.14, 0.94)
-            border.color: Qt.rgba(1, 1, 1, 0.08)
+            color: Theme.messageBoxColor
+            border.color: Theme.messageBoxBorder
+            transformOrigin: Item.Top
+
+            // In with a small rise, out with a fade that ends as the box leaves.
+            SequentialAnimation {
+                running: true
+                NumberAnimation {
+                    target: box
+                    property: "scale"
+                    from: 0.94
+                    to: 1
+                    duration: 160
+                    easing.type: Easing.OutCubic
+                }
+                PauseAnimation {
+                    duration: boxes.tooltip.lifetime - 160 - 260
+                }
+                NumberAnimation {
+                    target: box
+                    property: "opacity"
+                    to: 0
+                    duration: 260
+                    easing.type: Easing.InQuad
+                }
+            }
 
             Icon {
                 id: icon
@@ -30,7 +54,7 @@ Column {
                 width: Metrics.w(20)
                 height: Metrics.w(20)
                 font.pixelSize: Metrics.w(20)
-                color: box.question ? "#ffd60a" : "#64a8ff"
+                color: box.question ? Theme.questionColor : Theme.exclamationColor
                 anchors.left: parent.left
                 anchors.leftMargin: Metrics.w(27)
                 anchors.verticalCenter: parent.verticalCenter

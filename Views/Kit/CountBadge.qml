@@ -7,7 +7,7 @@ Rectangle {
     width: Metrics.w(12)
     height: width
     radius: width / 2
-    color: "#ff3b30"
+    color: Theme.mainRed
     border.color: Qt.rgba(1, 1, 1, 0.9)
     border.width: Math.max(2, width / 18)
     visible: count !== ""

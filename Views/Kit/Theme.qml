@@ -19,6 +19,11 @@ QtObject {
     readonly property color dateBubbleColor: Qt.rgba(0.12, 0.13, 0.15, 0.9)
     readonly property color mainBright_TimeText: Qt.rgba(1, 1, 1, 0.72)
     readonly property color mainDark_TimeText: Qt.rgba(0, 0, 0, 0.5)
+    // The message box: a dark card in both designs, so that it reads over any screen.
+    readonly property color messageBoxColor: Qt.rgba(0.11, 0.12, 0.14, 0.94)
+    readonly property color messageBoxBorder: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color questionColor: "#ffd60a"
+    readonly property color exclamationColor: "#64a8ff"
 
     // Material Icons code points of the glyphs the phone uses.
     readonly property string iconQuestion: "\ue8fd"
