@@ -24,7 +24,7 @@ void takeShots(const QString& folder, std::span<const Shot> shots, const std::ve
             for (const Shot& shot : shots) {
                 if (!only.isEmpty() && !QString::fromLatin1(shot.name).contains(only))
                     continue;
-                PhoneDriver phone({.size = size});
+                PhoneDriver phone({.size = size, .settingsJson = shot.settingsJson});
                 phone.scene().skinHandler().setActiveSkin(skin);
                 phone.scene().skinHandler().ChangeSkin(skin);
                 shot.prepare(phone);

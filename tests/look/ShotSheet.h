@@ -18,6 +18,7 @@ namespace testing_support {
 struct Shot {
     const char* name;
     std::function<void(PhoneDriver&)> prepare;
+    QByteArray settingsJson{}; // the phone's settings.json, when the shot needs one
 };
 
 // The folder to write to; empty when no screenshots are asked for.
