@@ -42,6 +42,8 @@ QVariant Tooltip::data(const QModelIndex& index, int role) const
         return box.tip;
     case QuestionRole:
         return box.question;
+    case LifetimeRole:
+        return lifetimeMs;
     default:
         return {};
     }
@@ -49,5 +51,5 @@ QVariant Tooltip::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> Tooltip::roleNames() const
 {
-    return {{TipRole, "tip"}, {QuestionRole, "question"}};
+    return {{TipRole, "tip"}, {QuestionRole, "question"}, {LifetimeRole, "lifetime"}};
 }

@@ -13,11 +13,9 @@ class Tooltip : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the scene")
-    Q_PROPERTY(int lifetime READ lifetime CONSTANT)
 public:
-    enum Role { TipRole = Qt::UserRole + 1, QuestionRole };
+    enum Role { TipRole = Qt::UserRole + 1, QuestionRole, LifetimeRole };
     static constexpr int lifetimeMs = 3000;
-    int lifetime() const { return lifetimeMs; }
 
     explicit Tooltip(Clock& clock, QObject* parent = nullptr);
 

@@ -16,6 +16,7 @@ Column {
             id: box
             required property string tip
             required property bool question
+            required property int lifetime
             objectName: "Tooltip"
             width: parent ? parent.width : 0
             height: Math.max(icon.height, label.implicitHeight) + Metrics.h(50)
@@ -36,7 +37,7 @@ Column {
                     easing.type: Easing.OutCubic
                 }
                 PauseAnimation {
-                    duration: boxes.tooltip.lifetime - 160 - 260
+                    duration: box.lifetime - 160 - 260
                 }
                 NumberAnimation {
                     target: box
