@@ -20,7 +20,7 @@ QtObject {
     readonly property color mainBright_TimeText: Qt.rgba(1, 1, 1, 0.72)
     readonly property color mainDark_TimeText: Qt.rgba(0, 0, 0, 0.5)
     // The message box: a dark card in both designs, so that it reads over any screen.
-    readonly property color messageBoxColor: Qt.rgba(0.11, 0.12, 0.14, 0.94)
+    readonly property color messageBoxColor: "#1d1f24"
     readonly property color messageBoxBorder: Qt.rgba(1, 1, 1, 0.08)
     readonly property color questionColor: "#ffd60a"
     readonly property color exclamationColor: "#64a8ff"
