@@ -1,5 +1,6 @@
 #include "platform/Images.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -57,16 +58,32 @@ QImage renderSvg(const QString& path, QSize size)
     return ditherTo8Bit(deep);
 }
 
-QImage decodeScaled(const QString& path, QSize bound)
+namespace {
+QImage readScaled(QImageReader& reader, QSize bound)
 {
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return renderSvg(path, imageSize(path).scaled(bound, Qt::KeepAspectRatio));
-    QImageReader reader(path);
     reader.setAutoTransform(false);
     const QSize own = reader.size();
     if (own.isValid() && !bound.isEmpty() && (own.width() > bound.width() || own.height() > bound.height()))
         reader.setScaledSize(own.scaled(bound, Qt::KeepAspectRatio));
     return reader.read();
+}
+} // namespace
+
+QImage decodeScaled(const QString& path, QSize bound)
+{
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return renderSvg(path, imageSize(path).scaled(bound, Qt::KeepAspectRatio));
+    QImageReader reader(path);
+    return readScaled(reader, bound);
+}
+
+QImage decodeScaled(const QByteArray& bytes, QSize bound)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readScaled(reader, bound);
 }
 
 QSize imageSize(const QString& path)

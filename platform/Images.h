@@ -14,6 +14,8 @@ QImage renderSvg(const QString& path, QSize size);
 // Decodes a picture file so that it fits within `bound` (keeping its proportions); a smaller
 // picture keeps its own size. An SVG file is drawn at that size.
 QImage decodeScaled(const QString& path, QSize bound);
+// The same for a picture file's bytes already read.
+QImage decodeScaled(const QByteArray& bytes, QSize bound);
 // The picture's own size from its header, or an invalid size.
 QSize imageSize(const QString& path);
 } // namespace images

@@ -3,17 +3,20 @@
 // and the incoming caller has, every operation that adds, replaces or deletes one, the copy of
 // them all into a new profile, and the decoded pictures that the views show.
 
+#include "Scripts/Classes/RawImageData.h"
 #include "Scripts/Core/Pictures/PictureCache.h"
 #include "Scripts/Core/Pictures/PictureFolder.h"
 #include "Scripts/Core/Pictures/ShownPicture.h"
 #include "Scripts/DataPersistance/IDataPersistance.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class PhoneState;
 class PreMessages;
@@ -114,6 +117,32 @@ public:
     std::optional<QList<ShownPicture>> GetChatMsgSpriteBundleFromArray(int amount,
                                                                        const QString& fullPath) const;
 
+    // Loaders that keep the frame loop free, which the phone itself does not need (its caches
+    // decode on workers already): the bytes of the files are read on a worker thread from what
+    // is handed over, and then decoded into the caches one picture per pass of the event loop.
+    static QFuture<std::vector<RawImageData>>
+    LoadContactPictureBytesAsync(const SerializablePictureDictionary& paths);
+    static QFuture<std::vector<RawImageData>>
+    LoadChatPictureBytesAsync(const SerializablePictureDictionary& paths);
+    static QFuture<std::vector<RawImageData>>
+    LoadBigPictureBytesAsync(const SerializablePictureDictionary& paths);
+    static QFuture<std::vector<RawChatMsgImageData>>
+    LoadChatMsgPictureBytesAsync(const std::vector<ChatHistoryPtr>& chatList, const QString& profile,
+                                 const QString& basePath);
+    void CreateContactSprites(std::vector<RawImageData> rawList)
+    {
+        createSprites(Group::Contacts, std::move(rawList));
+    }
+    void CreateChatSprites(std::vector<RawImageData> rawList)
+    {
+        createSprites(Group::Chats, std::move(rawList));
+    }
+    void CreateBigSprites(std::vector<RawImageData> rawList)
+    {
+        createSprites(Group::Big, std::move(rawList));
+    }
+    void CreateChatMsgSprites(std::vector<RawChatMsgImageData> rawList);
+
     // The contact editor's preview of a picked file on one of its pictures, until it is saved
     // or cancelled; the element's own picture is shown again after a reset.
     void LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation);
@@ -131,6 +160,8 @@ private:
     void loadMessages();
     void load(Group group, bool whole, const std::vector<PictureCache::Entry>& entries);
     void touched();
+    void createSprites(Group group, std::vector<RawImageData> rawList);
+    QSize boundOf(Group group) const;
     // Copies a picked file under a new picture name; none when it could not be stored.
     std::optional<QString> copyAsMessagePicture(const QString& path) const;
     ShownPicture cached(Group group, const QString& key, const QString& orientation) const;

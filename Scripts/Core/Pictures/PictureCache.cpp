@@ -61,6 +61,13 @@ void PictureCache::put(Group group, const Entry& entry)
     pictures.insert(entry.key, decoded(entry, pictures));
 }
 
+void PictureCache::putImage(Group group, const QString& key, const QImage& image)
+{
+    QMutexLocker locker(&m_lock);
+    m_groups[int(group)].insert(
+        key, {QString(), QSize(), QString(), m_nextVersion++, QtFuture::makeReadyFuture(image)});
+}
+
 void PictureCache::remove(Group group, const QString& key)
 {
     QMutexLocker locker(&m_lock);

@@ -35,6 +35,8 @@ public:
     void replace(Group group, const std::vector<Entry>& entries);
     // Adds or updates one entry.
     void put(Group group, const Entry& entry);
+    // Adds or updates one entry with a picture already decoded.
+    void putImage(Group group, const QString& key, const QImage& image);
     void remove(Group group, const QString& key);
 
     bool contains(Group group, const QString& key) const;
