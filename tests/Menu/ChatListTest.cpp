@@ -1,6 +1,7 @@
 #include "tests/Menu/ChatMenuTouches.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Tooltip.h"
 #include "platform/Log.h"
 
 #include <QAbstractItemModelTester>
@@ -93,6 +94,7 @@ TEST(ChatList, FillsMarksAndDeletesChats)
     ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("HINZUFÜGEN"))));
     phone.advance(300);
     ASSERT_EQ(chats(phone).size(), 12u);
+    phone.advance(Tooltip::lifetimeMs); // the message box leaves the list's first row
     const QStringList made = names(phone);
     EXPECT_EQ(QSet<QString>(made.begin(), made.end()).size(), 12) << "names stay unique";
 
