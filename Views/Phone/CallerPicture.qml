@@ -34,7 +34,7 @@ Item {
         objectName: "call_profilePicture"
         anchors.fill: parent
         visible: mask.hasPicture
-        source: !mask.hasPicture ? "" : mask.source + (mask.source.indexOf("?") < 0 ? "?round=1" : "&round=1")
+        source: mask.hasPicture ? mask.picture.rounded : ""
         rotation: -mask.picture.turn
         sourceSize.width: mask.size
         sourceSize.height: mask.size

@@ -13,6 +13,7 @@ struct ShownPicture {
     Q_PROPERTY(QUrl source MEMBER source)
     Q_PROPERTY(double turn MEMBER turn)
     Q_PROPERTY(QSize size MEMBER size)
+    Q_PROPERTY(QUrl rounded READ rounded)
 public:
     QUrl source;
     double turn = 0; // counter-clockwise degrees
@@ -22,5 +23,7 @@ public:
     // The place the picture takes upright when its unturned side is scaled to `width`; empty
     // when its size is not known.
     Q_INVOKABLE QSizeF boxAtWidth(double width) const;
+    // The same picture cut round by the store, made once; empty without a picture.
+    QUrl rounded() const;
     bool operator==(const ShownPicture&) const = default;
 };

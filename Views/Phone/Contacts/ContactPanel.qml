@@ -58,7 +58,7 @@ Rectangle {
             width: panel.pictureSize
             height: panel.pictureSize
             anchors.verticalCenter: parent.verticalCenter
-            ContactAvatar {
+            Avatar {
                 objectName: "ContactImage"
                 size: panel.pictureSize
                 name: panel.name

@@ -1,7 +1,7 @@
 import QtQuick
 import Kestrune
 
-// A round contact picture; without one, the name's initial on a colour of the name's own.
+// A round contact picture; without a picture, the name's initial on a colour of its own.
 Rectangle {
     id: avatar
     required property real size
@@ -11,7 +11,7 @@ Rectangle {
     width: size
     height: size
     radius: size / 2
-    color: source !== "" ? "transparent" : Qt.hsla((Math.abs(hash(name)) % 360) / 360, 0.45, 0.5, 1)
+    color: source !== "" ? "transparent" : Qt.hsla((Math.abs(hash(name)) % 360) / 360, 0.42, 0.46, 1)
 
     function hash(text: string): int {
         let h = 0;
@@ -26,13 +26,13 @@ Rectangle {
         text: avatar.name.length > 0 ? avatar.name.charAt(0).toUpperCase() : ""
         font.pixelSize: avatar.size * 0.45
         font.weight: Font.Medium
+        color: Theme.mainWhite
     }
-    // The store rounds the picture, once.
+    // The store cuts the picture round, once.
     Image {
-        objectName: "ContactImagePicture"
         anchors.fill: parent
         visible: avatar.source !== ""
-        source: avatar.source === "" ? "" : avatar.source + (avatar.source.indexOf("?") < 0 ? "?round=1" : "&round=1")
+        source: avatar.picture.rounded
         rotation: -avatar.picture.turn
         sourceSize.width: avatar.size
         sourceSize.height: avatar.size
