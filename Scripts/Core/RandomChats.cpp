@@ -32,8 +32,7 @@ QString side(RandomDraw& draw)
 
 bool hasChat(const SerializableChatHistory& chats, const QString& name)
 {
-    return std::any_of(chats.items.begin(), chats.items.end(),
-                       [&](const ChatHistoryPtr& chat) { return chat->ContactName == name; });
+    return chats.find(name) != nullptr;
 }
 
 RandomChats::RandomChats(const PresetTexts& texts, const NameList& names) : m_texts(texts), m_names(names) {}

@@ -20,6 +20,8 @@ public:
     explicit Tooltip(Clock& clock, QObject* parent = nullptr);
 
     Q_INVOKABLE void Show(const QString& tip, bool question);
+    // What the operator is told whenever the profile could not be written.
+    static QString saveFailed() { return QStringLiteral("Speichern fehlgeschlagen!"); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/Pictures/PictureNames.h"
+#include "Scripts/Core/Tooltip.h"
 #include "Scripts/templates/BGImagePickerPopup.h"
 
 #include <cmath>
@@ -135,7 +136,7 @@ void DesignSection::applyFramerate(int rate)
     if (!m_peers.store.SaveProfile()) {
         m_peers.main.set(&MainFields::framerate, before);
         m_peers.popups.PopupCancel();
-        m_peers.tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
+        m_peers.tooltip.Show(Tooltip::saveFailed(), false);
         return;
     }
     if (m_reload)

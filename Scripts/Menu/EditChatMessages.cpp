@@ -157,7 +157,7 @@ void EditChatPanel::save()
         m_peers.saved();
     const bool stored = m_peers.store.SaveProfile();
     if (!stored)
-        m_peers.tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
+        m_peers.tooltip.Show(Tooltip::saveFailed(), false);
     else if (!pictureSaved)
         m_peers.tooltip.Show(Pictures::notSavedText, false);
     m_chat.reset();

@@ -255,7 +255,7 @@ bool MainMenu::SaveAndExit(const QString& tooltipString)
     m_peers.lastCalls.UpdateLastCalls();
     m_peers.notification.ClearNotifications();
     m_peers.pictures.ReloadPicturesToArray();
-    m_peers.tooltip.Show(saved ? tooltipString : QStringLiteral("Speichern fehlgeschlagen!"), false);
+    m_peers.tooltip.Show(saved ? tooltipString : Tooltip::saveFailed(), false);
     m_peers.main.set(&PhoneState::isWriting, false);
     m_saving = false;
     emit savingChanged();

@@ -1,6 +1,7 @@
 #include "Scripts/Menu/ProfileSection.h"
 
 #include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/Tooltip.h"
 #include "Scripts/Menu/MainMenu.h"
 
 void ProfileListModel::setIds(const QStringList& ids)
@@ -67,7 +68,7 @@ void ProfileSection::create()
     // The profile that was current must be safe before another takes its place.
     const QString oldProfile = current();
     if (!m_peers.store.SaveProfile()) {
-        tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
+        tooltip.Show(Tooltip::saveFailed(), false);
         return;
     }
     const QString name = m_newProfileName;
@@ -79,7 +80,7 @@ void ProfileSection::create()
         tooltip.Show(QStringLiteral("Ungültiger Profilname!"), false);
         return;
     case NewProfile::SaveFailed:
-        tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
+        tooltip.Show(Tooltip::saveFailed(), false);
         return;
     case NewProfile::PicturesNotCopied:
         tooltip.Show(Pictures::notSavedText, false);

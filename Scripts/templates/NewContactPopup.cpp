@@ -2,6 +2,7 @@
 
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Core/Pictures/PictureNames.h"
+#include "Scripts/Core/Tooltip.h"
 #include "Scripts/Phone/Contacts/ContactOrder.h"
 #include "platform/Log.h"
 
@@ -104,7 +105,7 @@ void NewContactPopup::SaveContact()
     m_peers.contactBook.DestroyContactBook();
     m_peers.contactBook.CreateContactBook(words::silent);
     if (!saved)
-        tooltip.Show(QStringLiteral("Speichern fehlgeschlagen!"), false);
+        tooltip.Show(Tooltip::saveFailed(), false);
     else
         tooltip.Show(pictureSaved ? QStringLiteral("Kontatk erstellt!") : Pictures::notSavedText, false);
     if (m_peers.close)

@@ -1,6 +1,7 @@
 #include "Scripts/templates/NewContactsPopup.h"
 
 #include "Scripts/Classes/Words.h"
+#include "Scripts/Core/Tooltip.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void NewContactsPopup::confirm()
                                   m_withPictures, &saved);
     m_contactBook.CreateContactBook(words::silent);
     m_tooltip.Show(saved ? QString::number(m_amount) + QStringLiteral(" Kontakte hinzugefügt!")
-                         : QStringLiteral("Speichern fehlgeschlagen!"),
+                         : Tooltip::saveFailed(),
                    false);
     if (m_close)
         m_close();
