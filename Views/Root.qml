@@ -245,9 +245,12 @@ Item {
         active: root.main.DBCanvas
         view: "Shell/DeadBatteryView.qml"
     }
+    // The operator's keys are off in the menu, so the panel they show gives way to it while it is
+    // open instead of covering its popups' buttons, and comes back when the menu is left.
     LazyView {
         id: brightnessView
         active: root.main.BrightnessCanvas
+        visible: !root.main.MainMenuCanvas
         view: "Shell/BrightnessPanel.qml"
         inputs: ({
             brightness: root.brightness

@@ -221,6 +221,25 @@ TEST(ShellKeys, HeldDigitsMoveTheBrightnessOnlyWithThePanel)
     EXPECT_FALSE(phone.find(QStringLiteral("hSlider")));
 }
 
+// The keys are off in the menu, so a panel left up would cover its popups for good.
+TEST(ShellKeys, TheBrightnessPanelGivesWayToTheMenuAndComesBackAfterIt)
+{
+    PhoneDriver phone;
+    phone.tapKey(Qt::Key_H);
+    QQuickItem* slider = phone.find(QStringLiteral("hSlider"));
+    ASSERT_TRUE(slider);
+    EXPECT_TRUE(slider->isVisible());
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABSettings"))));
+    phone.advance(300);
+    ASSERT_TRUE(phone.scene().main().MainMenuCanvas);
+    EXPECT_FALSE(slider->isVisible());
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
+    phone.advance(300);
+    ASSERT_FALSE(phone.scene().main().MainMenuCanvas);
+    ASSERT_TRUE(phone.find(QStringLiteral("hSlider")));
+    EXPECT_TRUE(phone.find(QStringLiteral("hSlider"))->isVisible());
+}
+
 TEST(ShellKeys, ADeviceThatDimsItsWindowLeavesTheViewsUndimmedButTheBlackScreenBlack)
 {
     for (bool deviceDims : {false, true}) {

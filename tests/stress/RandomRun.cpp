@@ -195,12 +195,12 @@ void RandomRun::openMenu()
 
 void RandomRun::leaveMenu()
 {
-    // Back out of the open sections, then out with the save button; only a touch in view counts,
-    // so an open popup keeps the menu for another step.
-    for (int round = 0; round < 4 && m_phone.scene().main().MainMenuCanvas; ++round) {
+    // Out of an open popup by its no button, back out of the open sections, then out with the
+    // save button; only a touch in view counts.
+    for (int round = 0; round < 6 && m_phone.scene().main().MainMenuCanvas; ++round) {
         const auto seen = onscreen::seen(m_phone.window());
         bool tapped = false;
-        for (const char* name : {"btn_back", "main_btn_save"}) {
+        for (const char* name : {"menu_button_N", "profile_btn_close", "btn_back", "main_btn_save"}) {
             QQuickItem* item = m_phone.find(QString::fromLatin1(name));
             const auto found = std::find_if(seen.begin(), seen.end(),
                                             [&](const onscreen::Seen& s) { return item && s.item == item; });
