@@ -66,7 +66,7 @@ RunFigures RandomRun::run(int steps)
 void RandomRun::step()
 {
     const int roll = number(0, 99);
-    if (m_phone.scene().main().MainMenuCanvas && roll < 7)
+    if (m_phone.scene().main().MainMenuCanvas && roll < 3)
         leaveMenu();
     else if (roll < 30)
         pick();
