@@ -169,8 +169,10 @@ bool OperatorKeys::callKey()
         if (main.blackscreenIsOn)
             screens.ShowMenu(QStringLiteral("Blackscreen"), false);
         telephone.EndCall();
-        // Recorded as the end button records it, so that no later take-over brings the call back.
-        m_p.navigation.NavigationStateChange(QStringLiteral("Phone"));
+        // Recorded as the end button records it, so that no later take-over brings the call back;
+        // a call left for another screen ends where it was left.
+        if (main.PhoneCanvas)
+            m_p.navigation.NavigationStateChange(QStringLiteral("Phone"));
         screens.ShowMenu(QStringLiteral("NavigationBar"), true);
         return false;
     }

@@ -91,7 +91,10 @@ void CallFlow::endButton()
         break;
     }
     EndCall();
-    m_p.navigation.NavigationStateChange(Phone);
+    // A call the operator left for another screen (Q, an app) ends where it was left: recording
+    // the phone there would bring the phone back over that screen at the next cover's end.
+    if (m_p.main.PhoneCanvas)
+        m_p.navigation.NavigationStateChange(Phone);
 }
 
 void CallFlow::log(const QString& state, const QString& name, const QString& number)

@@ -8,6 +8,7 @@
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/SerializeableTypes/SerializableLists.h"
 #include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Messenger/Chat.h"
 #include "Scripts/Phone/CallRings.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
@@ -287,4 +288,25 @@ TEST(IncomingCall, TheRingsGrowByHalfAndFadeOnceASecond)
     phone.advance(20);
     EXPECT_NEAR(circle->width(), 252, 3);
     EXPECT_GT(circle->opacity(), 0.5);
+}
+
+// A call the operator leaves with Q for another app ends there: nothing that covers that app
+// later (the black screen) brings the phone back over it.
+TEST(IncomingCall, ACallEndedByTheKeyAfterLeavingItStaysGone)
+{
+    PhoneDriver phone;
+    ring(phone);
+    phone.tap(phone.find(QStringLiteral("Call_Start")));
+    ASSERT_TRUE(phone.scene().main().phone_activeCall);
+    phone.tapKey(Qt::Key_Q);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABChat"))));
+    phone.advance(300);
+    ASSERT_TRUE(phone.scene().chat().listShown());
+    phone.tapKey(Qt::Key_Space);
+    ASSERT_FALSE(phone.scene().main().phone_activeCall);
+    phone.tapKey(Qt::Key_B);
+    phone.tapKey(Qt::Key_B);
+    EXPECT_TRUE(phone.scene().chat().listShown());
+    EXPECT_FALSE(phone.scene().main().PhoneCanvas);
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"));
 }
