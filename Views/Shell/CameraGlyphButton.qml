@@ -21,8 +21,10 @@ Item {
         glyph: ""
         font.pixelSize: parent.width * 0.55
     }
-    TapHandler {
+    // A mouse area, so that the touch ends here and never reaches the screen under the camera.
+    MouseArea {
         id: tap
-        onTapped: button.clicked()
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 }

@@ -21,7 +21,10 @@ Item {
         radius: width / 2
         color: Theme.mainWhite
     }
-    TapHandler {
+    // A mouse area rather than a tap handler: a tap handler only watches the touch, which then
+    // goes on to whatever lies under the camera screen.
+    MouseArea {
         id: tap
+        anchors.fill: parent
     }
 }

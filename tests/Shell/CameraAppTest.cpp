@@ -5,6 +5,8 @@
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Messenger/Chat.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Shell/CameraApp.h"
 
 #include <QQuickItem>
@@ -191,4 +193,32 @@ TEST(CameraApp, TheAlarmAndTheFullScreenModesCoverIt)
         phone.advance(300);
     }
     EXPECT_TRUE(phone.find(QStringLiteral("CameraShutter")));
+}
+
+// The camera screen and the recorder keep every touch: a tap where the home screen's dock icons
+// lie under them opens nothing under them, on a small phone and a large one.
+TEST(CameraApp, TouchesOnTheCameraAndTheRecorderStayOnThem)
+{
+    for (const QSize size : {QSize(720, 1600), QSize(1080, 2400)})
+        for (const char* app : {"ABCamera", "ABRecorder"}) {
+            PhoneDriver phone({.size = size});
+            phone.scene().main().ABRecorderToggle = true;
+            showCameraIcon(phone);
+            std::vector<QPointF> icons;
+            for (const char* name : {"ABPhone", "ABContacts", "ABChat", "ABSettings"}) {
+                QQuickItem* icon = phone.find(QString::fromLatin1(name));
+                ASSERT_TRUE(icon) << name;
+                icons.push_back(icon->mapToScene(icon->boundingRect().center()));
+            }
+            ASSERT_TRUE(phone.tap(phone.find(QString::fromLatin1(app))));
+            phone.advance(300);
+            for (const QPointF point : icons) {
+                phone.tapAt(point);
+                phone.advance(300);
+                const MAIN& main = phone.scene().main();
+                EXPECT_FALSE(phone.scene().chat().listShown() || main.PhoneCanvas || main.MainMenuCanvas ||
+                             phone.scene().contactBook().showContactBook())
+                    << app << " at " << point.x() << "," << point.y() << " on " << size.width();
+            }
+        }
 }
