@@ -78,6 +78,24 @@ ChatMessage said(const char* state, const char* style, const char* text, int sec
     return m;
 }
 
+// A bundle of the sample pictures, each stored for the chat and upright.
+ChatMessage bundleOf(Pictures& pictures, const ChatHistory& chat, std::initializer_list<const char*> files,
+                     const char* state)
+{
+    ChatMessage bundle = said(state, "pictureBundle", "");
+    QStringList names, turns;
+    for (const char* file : files) {
+        names << pictures
+                     .AddMsgPicture(QStringLiteral(":/images/samples/%1.svg").arg(QLatin1String(file)),
+                                    chat.ContactName, 1)
+                     .value_or(QString());
+        turns << QStringLiteral("UP");
+    }
+    bundle.msgPicture = names.join(QLatin1Char(','));
+    bundle.msgPictureOrientation = turns.join(QLatin1Char(','));
+    return bundle;
+}
+
 // A chat as an operator prepares one, and a few more for the list.
 void prepareChats(PhoneDriver& phone)
 {
@@ -113,17 +131,8 @@ void preparePictures(PhoneDriver& phone)
     photo.msgPicture =
         pictures.AddMsgPicture(QStringLiteral(":/images/samples/photo0.svg"), mara.ContactName, 0)
             .value_or(QString());
-    ChatMessage bundle = said("out", "pictureBundle", "");
-    QStringList names, turns;
-    for (const char* file : {"bundle0", "bundle1", "bundle2", "photo1", "photo2"}) {
-        names << pictures
-                     .AddMsgPicture(QStringLiteral(":/images/samples/%1.svg").arg(QLatin1String(file)),
-                                    mara.ContactName, 1)
-                     .value_or(QString());
-        turns << QStringLiteral("UP");
-    }
-    bundle.msgPicture = names.join(QLatin1Char(','));
-    bundle.msgPictureOrientation = turns.join(QLatin1Char(','));
+    const ChatMessage bundle =
+        bundleOf(pictures, mara, {"bundle0", "bundle1", "bundle2", "photo1", "photo2"}, "out");
     mara.history = {said("in", "date", "Heute"), photo, said("out", "text", "Wie schön! 😍"), bundle};
     mara.startingMsg = 3;
     pictures.ReloadPicturesToArray();
@@ -167,23 +176,9 @@ void prepareEveryBubble(PhoneDriver& phone)
     preparePictures(phone);
     Pictures& pictures = phone.scene().pictures();
     auto& mara = *phone.scene().store().gameData()->chats.ChatList->items.front();
-    auto bundleOf = [&](std::initializer_list<const char*> files, const char* state) {
-        ChatMessage bundle = said(state, "pictureBundle", "");
-        QStringList names, turns;
-        for (const char* file : files) {
-            names << pictures
-                         .AddMsgPicture(QStringLiteral(":/images/samples/%1.svg").arg(QLatin1String(file)),
-                                        mara.ContactName, 1)
-                         .value_or(QString());
-            turns << QStringLiteral("UP");
-        }
-        bundle.msgPicture = names.join(QLatin1Char(','));
-        bundle.msgPictureOrientation = turns.join(QLatin1Char(','));
-        return bundle;
-    };
-    mara.history = {bundleOf({"bundle0", "bundle1"}, "in"), said("out", "text", "Zeig mehr!"),
-                    bundleOf({"photo1", "bundle2", "photo2"}, "out"), said("in", "voice", "", 75),
-                    said("in", "text", "Das war ein Versehen")};
+    mara.history = {bundleOf(pictures, mara, {"bundle0", "bundle1"}, "in"), said("out", "text", "Zeig mehr!"),
+                    bundleOf(pictures, mara, {"photo1", "bundle2", "photo2"}, "out"),
+                    said("in", "voice", "", 75), said("in", "text", "Das war ein Versehen")};
     mara.startingMsg = 4;
     pictures.ReloadPicturesToArray();
 }
