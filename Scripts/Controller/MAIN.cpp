@@ -218,13 +218,24 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
             m_background->ChangeHomescreenBG(m_background->imagevalue);
         reloadPictures();
     }
+    if (!picturesCopied) {
+        logs::error(QStringLiteral("Could not copy the pictures of ") + oldProfile + QStringLiteral(" to ") +
+                    newName);
+        dropNewProfile(newName, oldProfile);
+        return NewProfileResult::PicturesNotCopied;
+    }
     if (store.SaveProfile())
-        return picturesCopied ? NewProfileResult::Created : NewProfileResult::PicturesNotCopied;
+        return NewProfileResult::Created;
 
     logs::error(QStringLiteral("Could not create the profile ") + newName);
-    files::removeFolder(store.profileFolder(newName));
-    LoadProfileSettings(oldProfile);
+    dropNewProfile(newName, oldProfile);
     return NewProfileResult::SaveFailed;
+}
+
+void MAIN::dropNewProfile(const QString& newName, const QString& oldProfile)
+{
+    files::removeFolder(m_peers.store.profileFolder(newName));
+    LoadProfileSettings(oldProfile);
 }
 
 void MAIN::UpdateColors()

@@ -31,8 +31,9 @@ class MAIN : public PhoneState, public ScreenSwitch, public IDataPersistance {
     QML_ELEMENT
     QML_UNCREATABLE("made by the scene")
 public:
-    // PicturesNotCopied: the profile is made, but a picture of the old one could not be copied,
-    // so the operator sees Pictures::notSavedText in place of the success message.
+    // PicturesNotCopied: a picture of the old profile could not be copied, so no profile is made
+    // and the old one is loaded again, since a copy would otherwise name files it lacks or share
+    // them with the old profile; the operator sees Pictures::notSavedText.
     enum class NewProfileResult { Created, Exists, InvalidName, SaveFailed, PicturesNotCopied };
     Q_ENUM(NewProfileResult)
 
@@ -78,6 +79,8 @@ signals:
 
 private:
     bool copyPictures(const QString& oldProfile);
+    // Takes a profile that could not be made wholly off the disk and goes back to the old one.
+    void dropNewProfile(const QString& newName, const QString& oldProfile);
     void reloadPictures();
     void rebuildCallList();
     void rebuildContactList();

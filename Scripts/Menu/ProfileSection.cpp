@@ -84,7 +84,7 @@ void ProfileSection::create()
         return;
     case NewProfile::PicturesNotCopied:
         tooltip.Show(Pictures::notSavedText, false);
-        break;
+        return;
     case NewProfile::Created:
         tooltip.Show(name + QStringLiteral(" Profil erstellt!"), false);
         break;

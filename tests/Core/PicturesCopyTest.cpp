@@ -103,19 +103,17 @@ TEST(PicturesCopy, ANewProfileOwnsCopiesOfEveryPicture)
     EXPECT_FALSE(pictures.LoadChatMsgSpriteFromArray(p.message, words::up).isNull());
 }
 
-TEST(PicturesCopy, APictureThatCannotBeCopiedIsReportedAndKeepsItsOldFile)
+TEST(PicturesCopy, APictureThatCannotBeCopiedLeavesNoCopyBehind)
 {
     PhoneDriver phone;
     Pictures& pictures = phone.scene().pictures();
     const QString photo = phone.path(QStringLiteral("gallery/photo.jpg"));
     ASSERT_TRUE(writeFile(photo, cameraJpeg(QSize(1200, 900))));
     ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Anna"), photo, 0));
-    // A reference to a file that is gone is merely skipped.
-    pictures.BigProfilePictureList->set(QStringLiteral("Gone"),
-                                        phone.path(QStringLiteral("Default/Gone_big")));
     ASSERT_TRUE(phone.scene().store().SaveProfile());
     const QString old = *pictures.GetPicturePath(QStringLiteral("Anna"));
 
+    phone.expectWarning(QStringLiteral("Could not copy the pictures of Default to Kopie"));
     Result result;
     {
         FileSizeLimit full(QFileInfo(photo).size() / 2);
@@ -124,8 +122,22 @@ TEST(PicturesCopy, APictureThatCannotBeCopiedIsReportedAndKeepsItsOldFile)
     }
     EXPECT_EQ(result, Result::PicturesNotCopied);
     EXPECT_EQ(Pictures::notSavedText, QLatin1String("Bild konnte nicht gespeichert werden!"));
+    // A copy that lacked the picture, or named the old profile's file, would lose it later.
+    EXPECT_FALSE(QFileInfo::exists(phone.path(QStringLiteral("Kopie"))));
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QLatin1String("Default"));
     EXPECT_EQ(*pictures.GetPicturePath(QStringLiteral("Anna")), old);
     EXPECT_FALSE(pictures.LoadContactPicture(QStringLiteral("Anna")).isNull());
+}
+
+TEST(PicturesCopy, AReferenceToAFileThatIsGoneDoesNotStopTheCopy)
+{
+    PhoneDriver phone;
+    Pictures& pictures = phone.scene().pictures();
+    pictures.BigProfilePictureList->set(QStringLiteral("Gone"),
+                                        phone.path(QStringLiteral("Default/Gone_big")));
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    EXPECT_EQ(phone.scene().main().CreateNewProfile(QStringLiteral("Kopie"), true, QStringLiteral("Default")),
+              Result::Created);
     EXPECT_FALSE(QFile::exists(phone.path(QStringLiteral("Kopie/Gone_big"))));
 }
 

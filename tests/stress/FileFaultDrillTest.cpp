@@ -185,9 +185,6 @@ Outcome runDrill(const Drill& drill, int failing)
         if (!path.endsWith(QLatin1String("/data.phone")))
             continue;
         const QString id = path.section(QLatin1Char('/'), 0, 0);
-        // A new profile whose pictures could not all be copied, as the operator was told.
-        if (!before.contains(path) && tips.contains(Pictures::notSavedText))
-            continue;
         const QStringList missing = missingPictures(after, phone.dataDir(), id);
         if (!missing.isEmpty())
             outcome.faults << id + QStringLiteral(" names missing pictures: ") +
