@@ -150,9 +150,12 @@ bool OperatorKeys::callKey()
             m_p.notification.NewCallNote(main.incomingCallName, main.incomingCallNumber);
         telephone.EndCall();
         telephone.setActiveCallIncoming(false);
-        screens.ShowMenu(QStringLiteral("Phone"), false);
-        screens.ShowMenu(QStringLiteral("HomeScreen"), true);
-        m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
+        // A call left for another screen is missed there; the home screen would come up under it.
+        if (m_p.navigation.actNavMenu() == QLatin1String("Phone")) {
+            screens.ShowMenu(QStringLiteral("Phone"), false);
+            screens.ShowMenu(QStringLiteral("HomeScreen"), true);
+            m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
+        }
         m_p.navigation.setShowNavigationBar(true);
         if (main.vibration)
             telephone.EndVibration();

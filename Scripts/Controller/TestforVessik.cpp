@@ -5,6 +5,7 @@
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/PreMessages.h"
+#include "Scripts/Core/RandomDraw.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatWindow.h"
@@ -18,7 +19,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
 
 namespace {
@@ -130,6 +130,7 @@ void TestforVessik::createTestChat()
     if (!chat)
         return;
     // The random conversation again, as plain messages: only voice messages keep a waveform.
+    RandomDraw draw;
     std::vector<ChatMessage> copied;
     for (const ChatMessage& old : chat->history) {
         ChatMessage m;
@@ -138,7 +139,7 @@ void TestforVessik::createTestChat()
         m.style = old.style;
         m.time = old.time;
         if (old.style == words::voice)
-            m.curve = 1 + int(QRandomGenerator::global()->bounded(8));
+            m.curve = 1 + draw(8);
         copied.push_back(m);
     }
     chat->history = copied;

@@ -4,13 +4,12 @@
 
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/RandomDraw.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Shell/Navigation.h"
 #include "platform/Log.h"
-
-#include <QRandomGenerator>
 
 namespace {
 // The name of the incoming bubble that shows a message of this style.
@@ -344,7 +343,8 @@ void ChatWindow::openPicture(int copyIndex)
 int ChatWindow::getRandomWave()
 {
     // One of the eight waveforms after the first.
-    return int(QRandomGenerator::global()->bounded(1, 9));
+    RandomDraw draw;
+    return 1 + draw(8);
 }
 
 void ChatWindow::AdjustHistoryPanelHeight(bool force)

@@ -310,3 +310,41 @@ TEST(IncomingCall, ACallEndedByTheKeyAfterLeavingItStaysGone)
     EXPECT_FALSE(phone.scene().main().PhoneCanvas);
     EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"));
 }
+
+// A ringing call that the operator left with Q is missed where the phone then is: the screen in
+// use stays the only one, rather than the home screen coming up under it.
+TEST(IncomingCall, ACallMissedAfterLeavingItLeavesTheScreenInUse)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    main.set(&MainFields::callNotification, true);
+    ring(phone);
+    phone.tapKey(Qt::Key_Q);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABChat"))));
+    phone.advance(300);
+    ASSERT_TRUE(phone.scene().chat().listShown());
+    phone.tapKey(Qt::Key_Space);
+    EXPECT_FALSE(phone.scene().telephone().activeCall_incoming());
+    EXPECT_TRUE(phone.scene().vibration().cancelled());
+    ASSERT_TRUE(lastLogged(phone));
+    EXPECT_EQ(lastLogged(phone)->callState, QStringLiteral("Eingehend Unbeantwortet"));
+    EXPECT_TRUE(phone.scene().chat().listShown());
+    EXPECT_FALSE(phone.scene().homeScreen().showHomescreen());
+    EXPECT_FALSE(main.PhoneCanvas);
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chat"));
+    EXPECT_TRUE(phone.find(QStringLiteral("NavHome")));
+}
+
+// Missed under the alarm, it leaves the home screen for when the alarm ends.
+TEST(IncomingCall, ACallMissedUnderTheAlarmLeavesTheHomeScreenAfterIt)
+{
+    PhoneDriver phone;
+    ring(phone);
+    phone.tapKey(Qt::Key_A);
+    phone.tapKey(Qt::Key_Space);
+    EXPECT_FALSE(phone.scene().telephone().activeCall_incoming());
+    phone.tapKey(Qt::Key_A);
+    EXPECT_FALSE(phone.scene().main().PhoneCanvas);
+    EXPECT_TRUE(phone.scene().homeScreen().showHomescreen());
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
+}

@@ -3,6 +3,8 @@
 
 #include "tests/stress/RandomRun.h"
 
+#include "Scripts/Core/RandomDraw.h"
+
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
@@ -25,9 +27,12 @@ TEST(RandomRun, EveryStepKeepsThePhonesRules)
     const qulonglong seed =
         qEnvironmentVariable("KESTRUNE_RANDOM_SEED", QStringLiteral("20261229")).toULongLong();
 
+    // The phone's own draws (sample texts, names, waveforms) follow the seed too.
+    RandomDraw::seedAll(seed);
     PhoneDriver phone({.size = {720, 1600}, .settingsJson = fullProfile});
     stress::RandomRun run(phone, seed);
     const stress::RunFigures figures = run.run(set ? steps : 300);
+    RandomDraw::seedAll(0);
     std::cout << "seed " << seed << ": " << figures.steps << " steps, " << figures.saves
               << " saves read back, " << figures.menuOpened << " steps in the menu, " << figures.screenSeen
               << " in an app\n";
