@@ -172,15 +172,6 @@ Item {
             main: root.main
         })
     }
-    LazyView {
-        id: greenScreenView
-        anchors.fill: parent
-        active: root.greenScreen.visible
-        view: "Shell/GreenScreenView.qml"
-        inputs: ({
-            greenScreen: root.greenScreen
-        })
-    }
     // The operator menu costs the start nothing: it is made when it is first opened, and kept.
     LazyView {
         id: menuLoader
@@ -221,6 +212,17 @@ Item {
         navigation: root.navigation
         skins: root.skins
         overWallpaper: root.background.wallpaperVisible
+    }
+    // The key colour covers the bars too: a screen that comes back under it (after the black
+    // screen, the alarm or the empty battery) brings its bars, which must not spoil the key.
+    LazyView {
+        id: greenScreenView
+        anchors.fill: parent
+        active: root.greenScreen.visible
+        view: "Shell/GreenScreenView.qml"
+        inputs: ({
+            greenScreen: root.greenScreen
+        })
     }
 
     // The screen's brightness, drawn as a dimming layer where the device cannot darken its own

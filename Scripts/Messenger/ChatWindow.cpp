@@ -321,6 +321,11 @@ void ChatWindow::revealNext(const ChatHistory& active)
     if (c + 1 >= n || h[std::size_t(c + 1)].state != words::in)
         return;
     EndWritingBubble();
+    if (!own) {
+        // Another chat's window refuses the message, and its cursor stays with the rows it shows.
+        AddMsg(h[std::size_t(c + 1)].state, h[std::size_t(c + 1)].style, true, c + 1, 0, QString());
+        return;
+    }
     auto step = [&] {
         ++m_cursor;
         const ChatMessage& next = h[std::size_t(m_cursor)];

@@ -6,6 +6,7 @@
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/Tooltip.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Shell/Navigation.h"
@@ -148,13 +149,17 @@ TEST(ChatTake, RevealInAnotherChatIsRefused)
     openMara(phone);
     phone.scene().main().set(&MainFields::active_chat, QStringLiteral("Jonas"));
     phone.tapKey(Qt::Key_P);
-    // Jonas's message after the cursor (1) is incoming: the cursor moves, but Mara's window
-    // is not the active chat, so nothing is added.
-    phone.tapKey(Qt::Key_M);
-    EXPECT_TRUE(phone.findText(QStringLiteral("Das ist nicht der aktive Chat!")));
-    EXPECT_FALSE(phone.findText(QStringLiteral("Bis später")));
-    EXPECT_FALSE(phone.find(QStringLiteral("writingBubble")));
-    EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 2);
+    // Jonas's message after the cursor (1) is incoming, but Mara's window is not the active
+    // chat: nothing is added, once, and the window's cursor stays with what it shows.
+    for (int press = 0; press < 2; ++press) {
+        phone.tapKey(Qt::Key_M);
+        EXPECT_TRUE(phone.findText(QStringLiteral("Das ist nicht der aktive Chat!")));
+        EXPECT_EQ(phone.scene().tooltip().rowCount(), 1);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Bis später")));
+        EXPECT_FALSE(phone.find(QStringLiteral("writingBubble")));
+        EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 1);
+        phone.advance(4000);
+    }
 }
 
 TEST(ChatTake, LongPressHidesAChatUntilTheReload)

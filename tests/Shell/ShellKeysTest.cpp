@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -340,4 +341,33 @@ TEST(ShellKeys, LockShowsTheClockLinesTheProfileAsksForOverABlurredWallpaper)
     EXPECT_TRUE(phone.find(QStringLiteral("DateText")));
     phone.tapKey(Qt::Key_Q);
     EXPECT_FALSE(phone.scene().backgroundHandler().blurred()) << "without the blur switch only while locked";
+}
+
+// Whatever comes back under the green screen, its bars stay under the key colour.
+TEST(ShellKeys, TheGreenScreenCoversTheBarsOfWhatComesBackUnderIt)
+{
+    for (const Qt::Key key : {Qt::Key_B, Qt::Key_A, Qt::Key_D}) {
+        PhoneDriver phone;
+        phone.tapKey(Qt::Key_G);
+        const QColor keyColour = phone.grab().pixelColor(phone.window().width() / 2, 4);
+        phone.tapKey(key);
+        phone.tapKey(key);
+        phone.advance(300);
+        const QImage shot = phone.grab();
+        // The clock's upper half, clear of the markers, and the home button.
+        for (const char* name : {"ClockLabel", "NavHome"}) {
+            QQuickItem* bar = phone.find(QString::fromLatin1(name));
+            if (!bar)
+                continue;
+            QRectF area = bar->mapRectToScene(bar->boundingRect());
+            if (QLatin1String(name) == QLatin1String("ClockLabel"))
+                area.setHeight(area.height() / 2);
+            int drawn = 0;
+            for (int y = int(area.top()); y < int(area.bottom()); ++y)
+                for (int x = int(area.left()); x < int(area.right()); ++x)
+                    drawn += shot.pixelColor(x, y) != keyColour;
+            EXPECT_EQ(drawn, 0) << name << " after " << QKeySequence(key).toString().toStdString();
+        }
+        EXPECT_TRUE(phone.scene().greenScreen().isVisible());
+    }
 }
