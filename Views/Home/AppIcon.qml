@@ -76,8 +76,11 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.mainWhite
     }
-    TapHandler {
+    // A mouse area, not a tap handler: a tap handler still hears a touch that a screen above
+    // the home screen has taken, and would open its app under that screen.
+    MouseArea {
         id: tap
-        onTapped: app.clicked()
+        anchors.fill: parent
+        onClicked: app.clicked()
     }
 }

@@ -87,10 +87,12 @@ Item {
         color: card.colors.pressed
         visible: tap.pressed
     }
-    TapHandler {
+    // A mouse area, so that a touch taken by a screen above the card never reaches it.
+    MouseArea {
         id: tap
+        anchors.fill: panel
         enabled: card.tappable
-        onTapped: card.tapped(card.index)
+        onClicked: card.tapped(card.index)
     }
 
     // A new card drops in, already visible in its first frame.

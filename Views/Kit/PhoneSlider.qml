@@ -41,15 +41,31 @@ Item {
         radius: width / 2
         color: slider.handleColor
         border.color: Qt.rgba(0, 0, 0, 0.15)
-        x: drag.active ? x : slider.fraction * slider.span
-        DragHandler {
+        x: slider.fraction * slider.span
+        // A mouse area rather than a drag handler: a pointer handler lets the touch go on to the
+        // screen under the slider's panel, whose buttons would then take it as a tap.
+        MouseArea {
             id: drag
-            target: handle
-            yAxis.enabled: false
-            xAxis.minimum: 0
-            xAxis.maximum: slider.span
-            onTranslationChanged: if (active && slider.span > 0)
-                slider.moved(slider.from + (handle.x / slider.span) * (slider.to - slider.from))
+            property bool active: false
+            property real startX: 0
+            property real startFraction: 0
+            anchors.fill: parent
+            onPressed: mouse => {
+                drag.startX = drag.mapToItem(slider, mouse.x, 0).x
+                drag.startFraction = slider.fraction
+            }
+            onPositionChanged: mouse => {
+                const moved = drag.mapToItem(slider, mouse.x, 0).x - drag.startX
+                if (!drag.active && Math.abs(moved) < Qt.styleHints.startDragDistance)
+                    return
+                drag.active = true
+                if (slider.span > 0) {
+                    const fraction = Math.max(0, Math.min(1, drag.startFraction + moved / slider.span))
+                    slider.moved(slider.from + fraction * (slider.to - slider.from))
+                }
+            }
+            onReleased: drag.active = false
+            onCanceled: drag.active = false
         }
     }
 }

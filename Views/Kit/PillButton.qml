@@ -31,8 +31,10 @@ Rectangle {
         font.weight: Font.Medium
         color: Theme.mainWhite
     }
-    TapHandler {
+    // A mouse area keeps the touch, which a tap handler would let on to the rows under a popup.
+    MouseArea {
         id: tap
-        onTapped: button.clicked()
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 }

@@ -91,9 +91,10 @@ Item {
                     font.weight: Font.Medium
                     color: Theme.mainWhite80
                 }
-                TapHandler {
+                MouseArea {
                     id: tap
-                    onTapped: alarm.main.showScreen("Alarm", true)
+                    anchors.fill: parent
+                    onClicked: alarm.main.showScreen("Alarm", true)
                 }
             }
         }

@@ -51,9 +51,10 @@ Item {
                     color: bar.ink
                     opacity: 0.9
                 }
-                TapHandler {
+                MouseArea {
                     id: tap
-                    onTapped: if (button.index === 1)
+                    anchors.fill: parent
+                    onClicked: if (button.index === 1)
                         bar.navigation.homeButton()
                 }
             }

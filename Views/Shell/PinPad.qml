@@ -67,9 +67,10 @@ Column {
                             font.weight: Font.Light
                             color: Theme.mainWhite
                         }
-                        TapHandler {
+                        MouseArea {
                             id: tap
-                            onTapped: pad.lockScreen.pressDigit(Number(digitKey.modelData))
+                            anchors.fill: parent
+                            onClicked: pad.lockScreen.pressDigit(Number(digitKey.modelData))
                         }
                     }
                 }

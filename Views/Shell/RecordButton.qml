@@ -34,8 +34,9 @@ Item {
             }
         }
     }
-    TapHandler {
+    MouseArea {
         id: tap
-        onTapped: button.clicked()
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 }

@@ -35,8 +35,9 @@ Rectangle {
         font.pixelSize: button.fontSize
         font.weight: Font.Medium
     }
-    TapHandler {
+    MouseArea {
         id: tap
-        onTapped: button.clicked()
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 }

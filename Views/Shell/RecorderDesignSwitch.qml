@@ -34,8 +34,9 @@ Rectangle {
                     font.pixelSize: Metrics.w(15)
                     color: control.current === 1 && choice.index === 1 ? Theme.mainBlack : Theme.mainWhite
                 }
-                TapHandler {
-                    onTapped: control.chosen(choice.index)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: control.chosen(choice.index)
                 }
             }
         }

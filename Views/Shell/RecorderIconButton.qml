@@ -22,9 +22,10 @@ Item {
         glyph: ""
         font.pixelSize: parent.height
     }
-    TapHandler {
+    MouseArea {
         id: tap
-        margin: button.width / 3
-        onTapped: button.clicked()
+        anchors.fill: parent
+        anchors.margins: -(button.width / 3)
+        onClicked: button.clicked()
     }
 }

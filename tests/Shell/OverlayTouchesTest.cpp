@@ -1,5 +1,6 @@
 // The screens an operator's key lays over the home screen keep every touch: a tap where a home
-// icon lies under them opens nothing under them, whatever the overlay's own buttons do.
+// icon lies under them opens nothing under them, whatever the overlay's own buttons do; nor
+// does a touch on a panel's or a popup's own controls reach the buttons under them.
 
 #include "tests/support/PhoneDriver.h"
 
@@ -13,9 +14,11 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace testing_support;
 
@@ -35,6 +38,16 @@ void iconsUnder(QQuickItem* item, std::vector<QPointF>& centres)
         centres.push_back(item->mapToScene(item->boundingRect().center()));
     for (QQuickItem* child : item->childItems())
         iconsUnder(child, centres);
+}
+
+void iconItems(QQuickItem* item, std::vector<QQuickItem*>& icons)
+{
+    if (!item->isVisible())
+        return;
+    if (item->property("glyph").isValid() && item->property("badge").isValid())
+        icons.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        iconItems(child, icons);
 }
 
 QStringList opened(PhoneDriver& phone)
@@ -95,4 +108,44 @@ TEST(OverlayTouches, NoTapOnAnOverlayReachesTheHomeScreenUnderIt)
                     << "x" << size.height();
             }
         }
+}
+
+// The brightness panel's slider lies over the icons of a full home screen: a tap on its handle,
+// wherever the handle stands, moves the slider at most and clicks no icon under it.
+TEST(OverlayTouches, TheBrightnessSliderKeepsItsTouches)
+{
+    PhoneDriver phone({.size = {720, 1600}});
+    MAIN& main = phone.scene().main();
+    for (bool MainFields::*toggle :
+         {&MainFields::ABInternetToggle, &MainFields::ABCalendarToggle, &MainFields::ABCameraToggle,
+          &MainFields::ABGalleryToggle, &MainFields::ABRetroToggle, &MainFields::ABClockToggle,
+          &MainFields::ABDating1Toggle, &MainFields::ABDating2Toggle, &MainFields::ABFinanceToggle,
+          &MainFields::ABMusicToggle, &MainFields::ABRadarToggle, &MainFields::ABWeatherToggle,
+          &MainFields::ABSocial1Toggle, &MainFields::ABEmailToggle, &MainFields::ABRecorderToggle})
+        main.*toggle = true;
+    main.showScreen(QStringLiteral("HomeScreen"), true);
+    phone.tapKey(Qt::Key_H);
+    phone.advance(300);
+    std::vector<QQuickItem*> icons;
+    iconItems(phone.window().contentItem(), icons);
+    QQuickItem* handle = phone.find(QStringLiteral("SliderHandle"));
+    QQuickItem* slider = phone.find(QStringLiteral("hSlider"));
+    ASSERT_TRUE(handle && slider);
+    int covered = 0;
+    for (const qreal value : {0.05, 0.5, 0.95}) {
+        slider->setProperty("value", value);
+        phone.advance(100);
+        const QPointF at = handle->mapToScene(handle->boundingRect().center());
+        std::vector<std::unique_ptr<QSignalSpy>> clicks;
+        for (QQuickItem* icon : icons)
+            if (icon->mapRectToScene(icon->boundingRect()).contains(at))
+                clicks.push_back(std::make_unique<QSignalSpy>(icon, SIGNAL(clicked())));
+        covered += int(clicks.size());
+        phone.tapAt(at);
+        phone.advance(300);
+        for (const auto& spy : clicks)
+            EXPECT_EQ(spy->count(), 0) << "an icon under the handle at " << value;
+        EXPECT_EQ(opened(phone).join(QLatin1Char(' ')).toStdString(), "") << "at " << value;
+    }
+    EXPECT_GT(covered, 0) << "the handle never lay over an icon";
 }
