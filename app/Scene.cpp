@@ -168,6 +168,12 @@ void Scene::buildRecorderAndCamera()
     m_cameraApp = std::make_unique<CameraApp>(CameraApp::Peers{*m_main, *m_devices.camera});
     connect(m_homeScreen.get(), &HomeScreen::cameraRequested, m_cameraApp.get(),
             [this] { m_cameraApp->showCameraApp(true); });
+    // The camera lies over the home screen: the lock, a call or the way home leaves it; the
+    // screens that only cover it (alarm, black, green, empty battery) record nothing.
+    connect(m_navigation.get(), &Navigation::recordChanged, m_cameraApp.get(), [this] {
+        if (m_cameraApp->shown())
+            m_cameraApp->showCameraApp(false);
+    });
 }
 
 // The chat store with the name tables it draws from, and the conversions of old profiles, which

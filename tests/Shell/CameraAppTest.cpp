@@ -185,7 +185,7 @@ TEST(CameraApp, TheAlarmAndTheFullScreenModesCoverIt)
     showCameraIcon(phone);
     phone.tap(phone.find(QStringLiteral("ABCamera")));
     phone.advance(100);
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_G, Qt::Key_D, Qt::Key_B}) {
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_D, Qt::Key_B}) {
         phone.tapKey(key);
         phone.advance(300);
         EXPECT_FALSE(phone.find(QStringLiteral("CameraShutter"))) << "covered by key " << key;
@@ -193,6 +193,37 @@ TEST(CameraApp, TheAlarmAndTheFullScreenModesCoverIt)
         phone.advance(300);
     }
     EXPECT_TRUE(phone.find(QStringLiteral("CameraShutter")));
+}
+
+// The operator's way home, the green screen's end (which brings the home screen back), the lock
+// and a call leave the camera: it stayed over the home screen, the lock screen and the dial pad
+// that the call left.
+TEST(CameraApp, TheWayHomeTheLockAndACallLeaveIt)
+{
+    const std::vector<std::vector<Qt::Key>> ways = {
+        {Qt::Key_Q}, {Qt::Key_G, Qt::Key_G}, {Qt::Key_L}, {Qt::Key_Space, Qt::Key_Space}};
+    for (const auto& keys : ways) {
+        PhoneDriver phone;
+        showCameraIcon(phone);
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABCamera"))));
+        phone.advance(100);
+        for (Qt::Key key : keys) {
+            phone.tapKey(key);
+            phone.advance(300);
+        }
+        EXPECT_FALSE(phone.scene().cameraApp().shown()) << "key " << keys.front();
+        EXPECT_FALSE(phone.find(QStringLiteral("CameraShutter"))) << "key " << keys.front();
+    }
+
+    PhoneDriver phone;
+    showCameraIcon(phone);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABCamera"))));
+    phone.tapKey(Qt::Key_Space);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("Call_Start"))));
+    phone.tapKey(Qt::Key_Space);
+    phone.advance(300);
+    EXPECT_TRUE(phone.find(QStringLiteral("Button_5"))) << "the dial pad the call left";
+    EXPECT_FALSE(phone.scene().cameraApp().shown());
 }
 
 // The camera screen and the recorder keep every touch: a tap where the home screen's dock icons

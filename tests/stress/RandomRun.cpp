@@ -1,16 +1,10 @@
 #include "tests/stress/RandomRun.h"
 
+#include "tests/stress/PhoneRules.h"
 #include "tests/support/OnScreen.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/DataPersistance/ProfileJson.h"
-#include "Scripts/Messenger/Chat.h"
-#include "Scripts/Messenger/ChatWindow.h"
-#include "Scripts/Phone/Contacts/ContactBook.h"
-#include "Scripts/Phone/PhoneElements.h"
-#include "Scripts/Phone/Telephone.h"
-#include "Scripts/Shell/CameraApp.h"
-#include "Scripts/Shell/Recorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,55 +211,15 @@ void RandomRun::leaveMenu()
     }
 }
 
-QStringList RandomRun::appScreensShown()
-{
-    Scene& scene = m_phone.scene();
-    const MAIN& main = scene.main();
-    QStringList shown;
-    if (main.ChatCanvas && scene.chat().listShown())
-        shown << QStringLiteral("chat list");
-    if (scene.chat().window()->shown())
-        shown << QStringLiteral("chat window");
-    if (scene.recorder().isOn() && !scene.recorder().optionsOn())
-        shown << QStringLiteral("recorder");
-    if (scene.recorder().optionsOn())
-        shown << QStringLiteral("recorder options");
-    if (scene.cameraApp().shown())
-        shown << QStringLiteral("camera");
-    // A ringing or running call covers the app in use, as on any phone.
-    Telephone& telephone = scene.telephone();
-    const bool call =
-        main.phone_activeCall || telephone.activeCall_incoming() || telephone.elements()->endButton;
-    if (main.PhoneCanvas && !call)
-        shown << QStringLiteral("phone");
-    if (scene.contactBook().showContactBook())
-        shown << QStringLiteral("contact book");
-    return shown;
-}
-
 QString RandomRun::broken()
 {
     Scene& scene = m_phone.scene();
-    const MAIN& main = scene.main();
-    const QStringList apps = appScreensShown();
-    if (!apps.isEmpty())
+    if (!stress::appScreensShown(scene).isEmpty())
         ++m_figures.screenSeen;
-    if (main.MainMenuCanvas)
+    if (scene.main().MainMenuCanvas)
         ++m_figures.menuOpened;
-    if (apps.size() > 1)
-        return QStringLiteral("two app screens on show: ") + apps.join(QStringLiteral(", "));
-
-    const bool viewer = scene.chat().window()->gallery()->isOpen();
-    const bool edit = scene.contactBook().editor()->editMode();
-    const bool keysOff = main.isWriting;
-    // The camera adjustment is the menu's own page, drawn over the phone to line it up.
-    const bool menu = main.MainMenuCanvas || main.CameraAdjustmentCanvas;
-    if (keysOff != (menu || viewer || edit))
-        return QStringLiteral("the operator's keys are %1 with menu %2, viewer %3, edit %4")
-            .arg(keysOff ? QStringLiteral("off") : QStringLiteral("on"))
-            .arg(menu)
-            .arg(viewer)
-            .arg(edit);
+    if (QString fault = screenRuleBroken(scene); !fault.isEmpty())
+        return fault;
     return checkSavedFiles();
 }
 

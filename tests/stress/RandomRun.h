@@ -35,7 +35,6 @@ private:
     // The rule broken by the phone as it is now, or an empty text.
     QString broken();
     QString checkSavedFiles();
-    QStringList appScreensShown();
 
     void pick();
     void tapSomewhere();

@@ -1,0 +1,109 @@
+#include "tests/stress/PhoneRules.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Messenger/Chat.h"
+#include "Scripts/Messenger/ChatGallery.h"
+#include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/Contacts/ContactEditor.h"
+#include "Scripts/Phone/PhoneElements.h"
+#include "Scripts/Phone/Telephone.h"
+#include "Scripts/Shell/CameraApp.h"
+#include "Scripts/Shell/LockScreen.h"
+#include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/Recorder.h"
+
+namespace stress {
+
+bool callOnShow(Scene& scene)
+{
+    Telephone& telephone = scene.telephone();
+    return scene.main().phone_activeCall || telephone.activeCall_incoming() ||
+           telephone.elements()->endButton;
+}
+
+QStringList appScreensShown(Scene& scene)
+{
+    const MAIN& main = scene.main();
+    QStringList shown;
+    if (main.ChatCanvas && scene.chat().listShown())
+        shown << QStringLiteral("chat list");
+    if (scene.chat().window()->shown())
+        shown << QStringLiteral("chat window");
+    if (scene.recorder().isOn() && !scene.recorder().optionsOn())
+        shown << QStringLiteral("recorder");
+    if (scene.recorder().optionsOn())
+        shown << QStringLiteral("recorder options");
+    if (scene.cameraApp().shown())
+        shown << QStringLiteral("camera");
+    if (main.PhoneCanvas && !callOnShow(scene))
+        shown << QStringLiteral("phone");
+    if (scene.contactBook().showContactBook())
+        shown << QStringLiteral("contact book");
+    return shown;
+}
+
+bool overlayOnShow(Scene& scene)
+{
+    const MAIN& main = scene.main();
+    return main.AlarmCanvas || main.blackscreenIsOn || main.DBCanvas || main.gsOn ||
+           scene.lockScreen().isOn() || callOnShow(scene);
+}
+
+QString shownAgainstRecord(Scene& scene)
+{
+    const MAIN& main = scene.main();
+    if (main.MainMenuCanvas || main.CameraAdjustmentCanvas || overlayOnShow(scene))
+        return {};
+    const QStringList apps = appScreensShown(scene);
+    // The camera is opened over the home screen, which it covers whole and keeps the touches of.
+    if (main.AppButtonCanvas && !apps.isEmpty() && apps.front() != QLatin1String("camera"))
+        return QStringLiteral("the home screen's icons on show under the ") + apps.front();
+    const QString record = scene.navigation().actNavMenu();
+    const QString shown =
+        apps.isEmpty() ? (main.AppButtonCanvas ? QStringLiteral("home screen") : QString()) : apps.front();
+    const auto names = [&](std::initializer_list<const char*> recorded) {
+        for (const char* name : recorded)
+            if (record == QLatin1String(name))
+                return true;
+        return false;
+    };
+    bool agrees = true;
+    if (shown.isEmpty())
+        return QStringLiteral("nothing on show, recorded ") + record;
+    if (shown == QLatin1String("home screen") || shown == QLatin1String("camera"))
+        agrees = names({"HomeScreen"});
+    else if (shown == QLatin1String("chat list"))
+        agrees = names({"Chat"});
+    else if (shown == QLatin1String("chat window"))
+        agrees = names({"Chatwindow"});
+    else if (shown.startsWith(QLatin1String("recorder")))
+        agrees = names({"Rekorder"});
+    else if (shown == QLatin1String("phone"))
+        agrees = names({"Phone", "PhoneActiveCall", "PhoneLastCalls", "PhoneContactBook"});
+    if (!agrees)
+        return QStringLiteral("the %1 on show, recorded %2").arg(shown, record);
+    return {};
+}
+
+QString screenRuleBroken(Scene& scene)
+{
+    const MAIN& main = scene.main();
+    const QStringList apps = appScreensShown(scene);
+    if (apps.size() > 1)
+        return QStringLiteral("two app screens on show: ") + apps.join(QStringLiteral(", "));
+
+    const bool viewer = scene.chat().window()->gallery()->isOpen();
+    const bool edit = scene.contactBook().editor()->editMode();
+    // The camera adjustment is the menu's own page, drawn over the phone to line it up.
+    const bool menu = main.MainMenuCanvas || main.CameraAdjustmentCanvas;
+    if (main.isWriting != (menu || viewer || edit))
+        return QStringLiteral("the operator's keys are %1 with menu %2, viewer %3, edit %4")
+            .arg(main.isWriting ? QStringLiteral("off") : QStringLiteral("on"))
+            .arg(menu)
+            .arg(viewer)
+            .arg(edit);
+    return {};
+}
+
+} // namespace stress

@@ -1,0 +1,25 @@
+#pragma once
+// The rules of screens and keys that hold in every state of the phone, shared by the runs that
+// drive it through many states.
+
+#include "app/Scene.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace stress {
+
+// The app screens on show; a ringing or running call covers the app in use and is none of them.
+QStringList appScreensShown(Scene& scene);
+// A ringing call, a call in progress or an outgoing call on show.
+bool callOnShow(Scene& scene);
+// A screen laid over the one in use: the alarm, the black, green or empty-battery screen, the
+// lock screen or a call.
+bool overlayOnShow(Scene& scene);
+// What is on show against what the screen record names: the home screen's icons under an app,
+// or an app that the record does not name; empty when they agree or an overlay covers both.
+QString shownAgainstRecord(Scene& scene);
+// The first screen or key rule that the phone breaks as it is now, or an empty text.
+QString screenRuleBroken(Scene& scene);
+
+} // namespace stress
