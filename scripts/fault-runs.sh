@@ -5,6 +5,8 @@
 #   files                          each file operation of a save, a picture change, a profile copy and
 #                                  the conversion failed in turn
 #   damaged [COUNT] [JOBS]         starts on damaged variants of a full profile
+#   sweep [JOBS]                   every pair of operator keys on every screen, one starting
+#                                  screen to a job
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software LANG=C.UTF-8
@@ -42,8 +44,18 @@ damaged)
          --gtest_filter=DamagedProfileRun.* > build/damaged-{}.log 2>&1; \
          echo \"part {}: \$(grep -h -e 'variants from' -e 'Failure' build/damaged-{}.log | head -3)\""
     ;;
+sweep)
+    jobs=${2:-3}
+    build release
+    printf '%s\n' home "lock screen" "PIN pad" "chat list" "chat window" "dial pad" "call list" \
+        "contact book" "ringing call" "call in progress" "outgoing call" camera recorder viewer menu |
+        xargs -P "$jobs" -I{} sh -c \
+            "KESTRUNE_KEY_SWEEP=1 KESTRUNE_KEY_SWEEP_START='{}' build/tests/kestrune_tests \
+             --gtest_filter=KeySweep.* > 'build/sweep-{}.log' 2>&1; \
+             echo \"{}: \$(grep -h -e 'sequences' -e 'from the' 'build/sweep-{}.log' | head -3)\""
+    ;;
 *)
-    sed -n '2,7p' "$0"
+    sed -n '2,9p' "$0"
     exit 1
     ;;
 esac
