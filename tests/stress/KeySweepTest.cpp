@@ -103,7 +103,7 @@ struct Start {
 const std::vector<Start>& starts()
 {
     static const std::vector<Start> all = {
-        {"home", [](PhoneDriver&) { return true; }, [](Scene& s) { return s.main().AppButtonCanvas; }},
+        {"home", [](PhoneDriver&) { return true; }, stress::homeShown},
         {"lock screen", [](PhoneDriver& p) { return pressed(p, {Qt::Key_L}); },
          [](Scene& s) { return s.lockScreen().isOn() && !s.lockScreen().pinStage(); }},
         {"PIN pad",
@@ -252,7 +252,7 @@ private:
         main.set(&PhoneState::chatcontactIsWriting, false);
         main.lockscreenValue = 0;
         m_phone.advance(100);
-        return failuresSoFar() == m_failures && main.AppButtonCanvas && !main.brightnessControl &&
+        return failuresSoFar() == m_failures && stress::homeShown(scene) && !main.brightnessControl &&
                stress::appScreensShown(scene).isEmpty() && !stress::overlayOnShow(scene) &&
                scene.navigation().actNavMenu() == QLatin1String("HomeScreen") && !main.isWriting &&
                scene.navigation().showNavigationBar();
@@ -280,7 +280,7 @@ private:
     {
         for (const Icon& icon : m_icons) {
             Scene& scene = m_phone.scene();
-            if (scene.main().AppButtonCanvas && stress::appScreensShown(scene).isEmpty() &&
+            if (stress::homeShown(scene) && stress::appScreensShown(scene).isEmpty() &&
                 !stress::overlayOnShow(scene))
                 return {};
             if (opensOf(scene, icon.name))

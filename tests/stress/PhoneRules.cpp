@@ -1,6 +1,7 @@
 #include "tests/stress/PhoneRules.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatGallery.h"
 #include "Scripts/Messenger/ChatWindow.h"
@@ -43,6 +44,11 @@ QStringList appScreensShown(Scene& scene)
     return shown;
 }
 
+bool homeShown(Scene& scene)
+{
+    return scene.main().AppButtonCanvas || scene.homeScreen().showHomescreen();
+}
+
 bool overlayOnShow(Scene& scene)
 {
     const MAIN& main = scene.main();
@@ -56,12 +62,12 @@ QString shownAgainstRecord(Scene& scene)
     if (main.MainMenuCanvas || main.CameraAdjustmentCanvas || overlayOnShow(scene))
         return {};
     const QStringList apps = appScreensShown(scene);
+    const bool home = homeShown(scene);
     // The camera is opened over the home screen, which it covers whole and keeps the touches of.
-    if (main.AppButtonCanvas && !apps.isEmpty() && apps.front() != QLatin1String("camera"))
+    if (home && !apps.isEmpty() && apps.front() != QLatin1String("camera"))
         return QStringLiteral("the home screen's icons on show under the ") + apps.front();
     const QString record = scene.navigation().actNavMenu();
-    const QString shown =
-        apps.isEmpty() ? (main.AppButtonCanvas ? QStringLiteral("home screen") : QString()) : apps.front();
+    const QString shown = apps.isEmpty() ? (home ? QStringLiteral("home screen") : QString()) : apps.front();
     const auto names = [&](std::initializer_list<const char*> recorded) {
         for (const char* name : recorded)
             if (record == QLatin1String(name))

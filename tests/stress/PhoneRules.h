@@ -13,6 +13,8 @@ namespace stress {
 QStringList appScreensShown(Scene& scene);
 // A ringing call, a call in progress or an outgoing call on show.
 bool callOnShow(Scene& scene);
+// The home screen's grid of icons.
+bool homeShown(Scene& scene);
 // A screen laid over the one in use: the alarm, the black, green or empty-battery screen, the
 // lock screen or a call.
 bool overlayOnShow(Scene& scene);

@@ -220,6 +220,8 @@ QString RandomRun::broken()
         ++m_figures.menuOpened;
     if (QString fault = screenRuleBroken(scene); !fault.isEmpty())
         return fault;
+    if (QString fault = shownAgainstRecord(scene); !fault.isEmpty())
+        return fault;
     return checkSavedFiles();
 }
 
