@@ -213,8 +213,8 @@ private:
         main.ABCameraToggle = true;
         main.ABRecorderToggle = true;
         main.ABClockToggle = true;
-        main.outgoingAnswerWait = 20; // above ten seconds the operator's V connects it
-        m_phone.scene().homeScreen().createAppButtons(QString());
+        main.outgoingAnswerWait = 20;                    // above ten seconds the operator's V connects it
+        m_phone.scene().homeScreen().UpdateInboxNotes(); // the grid with the apps switched on
         m_phone.advance(300);
     }
 
