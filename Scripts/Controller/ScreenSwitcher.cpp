@@ -261,7 +261,8 @@ void ScreenSwitcher::phoneContactBook(bool show)
 void ScreenSwitcher::coverCurrent(bool cover)
 {
     ChatWindow& window = *m_p.chat.window();
-    if (cover && current() == QLatin1String("Chatwindow") && window.shown()) {
+    // A second cover over a covered window (the black screen over the alarm) keeps it as it is.
+    if (cover && current() == QLatin1String("Chatwindow") && (window.shown() || m_chatCovered)) {
         m_chatCovered = true;
         window.setShown(false);
         if (KeyboardControl* keyboard = window.keyboard())

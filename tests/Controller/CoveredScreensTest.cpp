@@ -1,0 +1,64 @@
+// The screens that the operator's alarm and black screen lay over the chat window, one over the
+// other: the window comes back as it was once the last of them ends.
+
+#include "tests/support/PhoneDriver.h"
+
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Messenger/Chat.h"
+#include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/Shell/Navigation.h"
+
+#include <QKeySequence>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+ChatMessage message(const char* state, const char* text)
+{
+    ChatMessage m;
+    m.state = QString::fromLatin1(state);
+    m.style = QStringLiteral("text");
+    m.message = QString::fromUtf8(text);
+    m.msgTime = QStringLiteral("12:00");
+    m.timeColor = QStringLiteral("white");
+    return m;
+}
+} // namespace
+
+TEST(CoveredScreens, TheChatWindowComesBackFromUnderTheAlarmAndTheBlackScreenTogether)
+{
+    const std::vector<std::vector<Qt::Key>> takes = {
+        {Qt::Key_A, Qt::Key_B, Qt::Key_A},            // A takes the black screen down first
+        {Qt::Key_A, Qt::Key_B, Qt::Key_B, Qt::Key_A}, // each ended by its own key
+    };
+    for (const auto& keys : takes) {
+        PhoneDriver phone;
+        auto chat = std::make_shared<ChatHistory>();
+        chat->ContactName = QStringLiteral("Mara");
+        chat->history = {message("in", "Hallo!"), message("out", "Bist du schon da?"),
+                         message("in", "Gleich, stehe im Stau.")};
+        chat->startingMsg = 1;
+        phone.scene().store().gameData()->chats.ChatList->items = {chat};
+        phone.scene().main().set(&MainFields::active_chat, QStringLiteral("Mara"));
+        ASSERT_TRUE(phone.scene().store().SaveProfile());
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABChat"))));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Mara"))));
+        phone.tapKey(Qt::Key_M);
+        phone.advance(300);
+
+        QString pressed;
+        for (Qt::Key key : keys) {
+            pressed += QKeySequence(key).toString();
+            phone.tapKey(key);
+            phone.advance(300);
+        }
+        EXPECT_TRUE(phone.scene().chat().window()->shown()) << pressed.toStdString();
+        EXPECT_TRUE(phone.findText(QStringLiteral("Gleich, stehe im Stau."))) << pressed.toStdString();
+        EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), 2) << pressed.toStdString();
+        EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chatwindow"));
+    }
+}
