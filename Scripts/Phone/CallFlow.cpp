@@ -222,6 +222,9 @@ void CallFlow::connectStep()
     e.callingDotsSpacer = !timer;
     e.timerLabel = timer;
     emit e.changed();
-    m_p.navigation.NavigationStateChange(ActiveCall);
+    // A call left for another screen (the operator's way home or the lock) connects there and
+    // leaves that screen recorded; under a cover the record still names the phone.
+    if (m_p.navigation.actNavMenu() == Phone)
+        m_p.navigation.NavigationStateChange(ActiveCall);
     setSensorsActive(true);
 }

@@ -140,6 +140,30 @@ TEST(OutgoingCall, TheVKeyIsOffWhileTheMenuIsOpen)
     EXPECT_EQ(phone.scene().telephone().elements()->callstateText, QStringLiteral("Verbunden"));
 }
 
+// A call left with Q or the lock connects on V where the phone then is: the record keeps naming
+// the screen on show, so the black screen gives back that screen and not the call screen over it.
+TEST(OutgoingCall, ACallLeftForAnotherScreenConnectsThereOnV)
+{
+    for (Qt::Key leave : {Qt::Key_Q, Qt::Key_L}) {
+        PhoneDriver phone;
+        phone.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
+        openDialPad(phone);
+        type(phone, QStringLiteral("0151"));
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        phone.tapKey(leave);
+        phone.tapKey(Qt::Key_V);
+        phone.advance(300);
+        EXPECT_TRUE(phone.scene().telephone().sensorsActive()) << "connected, key " << leave;
+        EXPECT_EQ(phone.scene().navigation().actNavMenu().toStdString(), "HomeScreen") << leave;
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_B, Qt::Key_B}) {
+            phone.tapKey(key);
+            phone.advance(300);
+        }
+        EXPECT_FALSE(phone.scene().main().PhoneCanvas) << leave;
+        EXPECT_EQ(phone.find(QStringLiteral("ABPhone")) != nullptr, leave == Qt::Key_Q) << leave;
+    }
+}
+
 TEST(OutgoingCall, ACallEndedWhileItWaitsNeverConnects)
 {
     for (double wait : {2.0, 20.0}) {
