@@ -123,6 +123,9 @@ void OperatorKeys::greenScreenKey()
         m_p.screens.ShowMenu(m_p.navigation.actNavMenu(), false);
     } else {
         m_p.screens.ShowMenu(QStringLiteral("GreenScreen"), false);
+        // A screen that came up under the key colour, such as a call that rang meanwhile, gives
+        // way to the home screen as it does to Q, rather than staying on show beside it.
+        m_p.screens.ShowMenu(m_p.navigation.actNavMenu(), false);
         // The home screen comes back and is recorded, so the next take-over hides it.
         m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
         m_p.screens.ShowMenu(QStringLiteral("HomeScreen"), true);
@@ -151,7 +154,7 @@ bool OperatorKeys::callKey()
         telephone.EndCall();
         telephone.setActiveCallIncoming(false);
         // A call left for another screen is missed there; the home screen would come up under it.
-        if (m_p.navigation.actNavMenu() == QLatin1String("Phone")) {
+        if (main.PhoneCanvas || m_p.navigation.actNavMenu() == QLatin1String("Phone")) {
             screens.ShowMenu(QStringLiteral("Phone"), false);
             screens.ShowMenu(QStringLiteral("HomeScreen"), true);
             m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));

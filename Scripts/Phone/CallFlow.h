@@ -64,8 +64,9 @@ public:
     void EndVibration();
     // The dial pad's buttons get their actions back.
     void bindDialPad();
-    // The layout of a call that rings, in either direction, shown again over the dial pad.
-    bool reshowRingingCall();
+    // The layout of a call that rings, in either direction, or is connected, shown again over
+    // the dial pad; false when there is no call.
+    bool reshowCall();
 
     void callButton();
     void endButton();

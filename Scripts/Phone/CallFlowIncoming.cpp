@@ -119,8 +119,9 @@ void CallFlow::showActiveCall()
 }
 
 // A black screen, the alarm or the lock screen that goes away over a ringing call brings the
-// call back, not the dial pad under it; the rings start again, the actions stay.
-bool CallFlow::reshowRingingCall()
+// call back, not the dial pad under it; the rings start again, the actions stay. A connected
+// call left for another screen comes back the same way when the phone is opened again.
+bool CallFlow::reshowCall()
 {
     PhoneElements& e = m_parts.elements;
     if (m_incoming) {
@@ -132,6 +133,11 @@ bool CallFlow::reshowRingingCall()
     if (m_p.main.phone_activeCall && !m_sensorsActive && outgoing()) {
         e.backgroundLook = m_solidCall ? PhoneElements::Look::Solid : PhoneElements::Look::Normal;
         outgoingLayout();
+        return true;
+    }
+    if (m_p.main.phone_activeCall) {
+        e.backgroundLook = m_solidCall ? PhoneElements::Look::Solid : PhoneElements::Look::Normal;
+        showActiveCall();
         return true;
     }
     return false;

@@ -87,7 +87,7 @@ void Telephone::setHeadPanelActive(bool state)
 
 bool Telephone::showPhone()
 {
-    if (m_flow.reshowRingingCall())
+    if (m_flow.reshowCall())
         return false;
     PhoneElements& e = *m_elements;
     setHeadPanelActive(true);

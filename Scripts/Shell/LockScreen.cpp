@@ -7,6 +7,12 @@ LockScreen::LockScreen(PhoneState& main, ScreenSwitch& screens, BigClock& bigClo
 
 void LockScreen::setOn(bool on)
 {
+    // Each locking starts with an empty PIN box, not with the digits of an entry left unfinished.
+    if (on && !m_isOn) {
+        m_pinString.clear();
+        m_actPinString.clear();
+        m_tryAgain = false;
+    }
     m_isOn = on;
     // The lock screen always shows the big clock over it.
     if (on)

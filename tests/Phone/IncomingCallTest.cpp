@@ -348,3 +348,43 @@ TEST(IncomingCall, ACallMissedUnderTheAlarmLeavesTheHomeScreenAfterIt)
     EXPECT_TRUE(phone.scene().homeScreen().showHomescreen());
     EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
 }
+
+// Keys around a call that rang under the green screen: leaving the green screen puts the call
+// aside as Q does, and the missed call leaves the home screen alone.
+TEST(IncomingCall, ACallThatRangUnderTheGreenScreenLeavesOneScreenOnShow)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    phone.tapKey(Qt::Key_G);
+    ring(phone);
+    phone.tapKey(Qt::Key_G);
+    EXPECT_FALSE(main.PhoneCanvas);
+    EXPECT_TRUE(phone.scene().homeScreen().showHomescreen());
+    EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
+    phone.tapKey(Qt::Key_Space);
+    EXPECT_FALSE(phone.scene().telephone().activeCall_incoming());
+    EXPECT_FALSE(main.PhoneCanvas);
+    EXPECT_TRUE(phone.scene().homeScreen().showHomescreen());
+    EXPECT_FALSE(phone.find(QStringLiteral("Call_Start")));
+}
+
+// A connected call left with Q shows itself again when the phone icon is tapped, not a dial
+// pad that would dial over it.
+TEST(IncomingCall, ThePhoneOpenedDuringACallShowsTheCall)
+{
+    PhoneDriver phone;
+    ring(phone);
+    phone.tap(phone.find(QStringLiteral("Call_Start")));
+    ASSERT_TRUE(phone.scene().main().phone_activeCall);
+    phone.tapKey(Qt::Key_Q);
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABPhone"))));
+    phone.advance(300);
+    const PhoneElements& e = *phone.scene().telephone().elements();
+    EXPECT_TRUE(e.endButton);
+    EXPECT_FALSE(e.numberpad);
+    EXPECT_FALSE(e.callButton);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Verbunden")));
+    EXPECT_TRUE(phone.find(QStringLiteral("Call_End")));
+    phone.tap(phone.find(QStringLiteral("Call_End")));
+    EXPECT_FALSE(phone.scene().main().phone_activeCall);
+}

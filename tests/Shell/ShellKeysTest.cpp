@@ -101,6 +101,19 @@ TEST(ShellKeys, PinLockRefusesAWrongPinAndTakesTheRightOne)
     phone.tapKey(Qt::Key_Q); // home unlocks
     EXPECT_FALSE(phone.scene().lockScreen().isOn());
     EXPECT_TRUE(homeShown(phone));
+
+    // An entry left unfinished by Q, with a complaint, is gone at the next lock.
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_L);
+    typePin(phone, "1111");
+    typePin(phone, "58");
+    phone.tapKey(Qt::Key_Q);
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_L);
+    EXPECT_TRUE(phone.scene().lockScreen().pinString().isEmpty());
+    EXPECT_TRUE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    typePin(phone, "5860");
+    EXPECT_FALSE(phone.scene().main().lockscreenIsOn);
 }
 
 TEST(ShellKeys, BlackScreenBlanksAndBringsBackTheLockInItsStage)
