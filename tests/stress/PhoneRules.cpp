@@ -63,8 +63,11 @@ QString shownAgainstRecord(Scene& scene)
         return {};
     const QStringList apps = appScreensShown(scene);
     const bool home = homeShown(scene);
-    // The camera is opened over the home screen, which it covers whole and keeps the touches of.
-    if (home && !apps.isEmpty() && apps.front() != QLatin1String("camera"))
+    // The camera is opened over the home screen, which it covers whole and keeps the touches of;
+    // the recorder's options window stays on show until its OK, whether or not the recorder is.
+    const bool overHome = !apps.isEmpty() && (apps.front() == QLatin1String("camera") ||
+                                              apps.front() == QLatin1String("recorder options"));
+    if (home && !apps.isEmpty() && !overHome)
         return QStringLiteral("the home screen's icons on show under the ") + apps.front();
     const QString record = scene.navigation().actNavMenu();
     const QString shown = apps.isEmpty() ? (home ? QStringLiteral("home screen") : QString()) : apps.front();
@@ -83,6 +86,8 @@ QString shownAgainstRecord(Scene& scene)
         agrees = names({"Chat"});
     else if (shown == QLatin1String("chat window"))
         agrees = names({"Chatwindow"});
+    else if (shown == QLatin1String("recorder options"))
+        agrees = names({"Rekorder", "HomeScreen"});
     else if (shown.startsWith(QLatin1String("recorder")))
         agrees = names({"Rekorder"});
     else if (shown == QLatin1String("phone"))
