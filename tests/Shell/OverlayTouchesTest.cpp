@@ -2,6 +2,7 @@
 // icon lies under them opens nothing under them, whatever the overlay's own buttons do; nor
 // does a touch on a panel's or a popup's own controls reach the buttons under them.
 
+#include "tests/support/EveryApp.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
@@ -116,13 +117,7 @@ TEST(OverlayTouches, TheBrightnessSliderKeepsItsTouches)
 {
     PhoneDriver phone({.size = {720, 1600}});
     MAIN& main = phone.scene().main();
-    for (bool MainFields::*toggle :
-         {&MainFields::ABInternetToggle, &MainFields::ABCalendarToggle, &MainFields::ABCameraToggle,
-          &MainFields::ABGalleryToggle, &MainFields::ABRetroToggle, &MainFields::ABClockToggle,
-          &MainFields::ABDating1Toggle, &MainFields::ABDating2Toggle, &MainFields::ABFinanceToggle,
-          &MainFields::ABMusicToggle, &MainFields::ABRadarToggle, &MainFields::ABWeatherToggle,
-          &MainFields::ABSocial1Toggle, &MainFields::ABEmailToggle, &MainFields::ABRecorderToggle})
-        main.*toggle = true;
+    switchEveryApp(main, true);
     main.showScreen(QStringLiteral("HomeScreen"), true);
     phone.tapKey(Qt::Key_H);
     phone.advance(300);

@@ -4,6 +4,7 @@
 
 #include "tests/Home/NoteChats.h"
 #include "tests/look/ShotSizes.h"
+#include "tests/support/EveryApp.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/EmojiSheet.h"
@@ -46,13 +47,7 @@ void notify(PhoneDriver& phone, const Shot& shot)
         phone.scene().pictures().ReloadPicturesToArray();
     }
     MAIN& main = phone.scene().main();
-    for (bool MainFields::*toggle :
-         {&MainFields::ABInternetToggle, &MainFields::ABCalendarToggle, &MainFields::ABCameraToggle,
-          &MainFields::ABGalleryToggle, &MainFields::ABRetroToggle, &MainFields::ABClockToggle,
-          &MainFields::ABDating1Toggle, &MainFields::ABDating2Toggle, &MainFields::ABFinanceToggle,
-          &MainFields::ABMusicToggle, &MainFields::ABRadarToggle, &MainFields::ABWeatherToggle,
-          &MainFields::ABSocial1Toggle, &MainFields::ABEmailToggle, &MainFields::ABRecorderToggle})
-        main.*toggle = shot.allApps;
+    switchEveryApp(main, shot.allApps);
     main.set(&MainFields::dateToggle, shot.allApps);
     if (shot.longNames)
         phone.scene().notification().NewCallNote(QString(), QStringLiteral("+49 171 23456789012"));

@@ -2,6 +2,7 @@
 // They are written only when KESTRUNE_SCREENSHOTS names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='Screenshots.*'
 
+#include "tests/support/EveryApp.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
@@ -23,13 +24,7 @@ namespace {
 void showAllApps(PhoneDriver& phone)
 {
     MAIN& main = phone.scene().main();
-    for (bool MainFields::*toggle :
-         {&MainFields::ABInternetToggle, &MainFields::ABCalendarToggle, &MainFields::ABCameraToggle,
-          &MainFields::ABGalleryToggle, &MainFields::ABRetroToggle, &MainFields::ABClockToggle,
-          &MainFields::ABDating1Toggle, &MainFields::ABDating2Toggle, &MainFields::ABFinanceToggle,
-          &MainFields::ABMusicToggle, &MainFields::ABRadarToggle, &MainFields::ABWeatherToggle,
-          &MainFields::ABSocial1Toggle, &MainFields::ABEmailToggle, &MainFields::ABRecorderToggle})
-        main.*toggle = true;
+    switchEveryApp(main, true);
     main.inboxCallValue = 3;
     main.inboxCallToggle = true;
     main.inboxMessageValue = 12;
