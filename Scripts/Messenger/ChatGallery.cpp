@@ -1,13 +1,12 @@
 #include "Scripts/Messenger/ChatGallery.h"
 
-#include "Scripts/Classes/Words.h"
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/Pictures.h"
+#include "Scripts/Messenger/GalleryPages.h"
 #include "Scripts/Shell/Navigation.h"
 #include "platform/Log.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent)
     : QAbstractListModel(parent), m_main(main), m_navigation(navigation)
@@ -20,29 +19,18 @@ void ChatGallery::getHistoryImages(const ChatHistory& history, int cursor)
     m_labels.clear();
     m_pages.clear();
     m_words.clear();
-    // Only kept pictures get a page, each once, at the first message that shows it.
-    QSet<QString> taken;
-    const auto take = [&](const QString& name, const QString& label, const QString& word) {
-        if (!m_pictures || !m_pictures->hasMessagePicture(name) || taken.contains(name))
-            return;
-        taken.insert(name);
-        m_labels << label;
-        m_words << word;
-        m_pages << m_pictures->LoadChatMsgSpriteFromArray(name, word);
-    };
-    const int last = std::min(cursor, int(history.history.size()) - 1);
-    for (int m = 0; m <= last; ++m) {
-        const ChatMessage& msg = history.history[std::size_t(m)];
-        if (msg.msgPicture.isEmpty())
+    // Every kept message picture of the profile is looked up in this chat, in the order in
+    // which they were kept; each takes one page at most.
+    const QStringList keys = m_pictures ? m_pictures->ChatMsgPicturesOrientations.keys() : QStringList();
+    for (const QString& key : keys) {
+        const GalleryPages::Lookup found = GalleryPages::find(history, cursor, key);
+        logs::message(QStringLiteral("Checking Key: ") + key + found.outcome);
+        if (!found.label)
             continue;
-        if (msg.style == words::picture) {
-            take(msg.msgPicture, QString::number(m), msg.msgPictureOrientation);
-        } else if (msg.style == words::pictureBundle) {
-            const QStringList names = msg.msgPicture.split(QLatin1Char(','));
-            const QStringList turns = msg.msgPictureOrientation.split(QLatin1Char(','));
-            for (int k = 0; k < names.size(); ++k)
-                take(names[k], QStringLiteral("%1_%2").arg(m).arg(k), turns.value(k));
-        }
+        const QString word = m_pictures->ChatMsgPicturesOrientations.value(key);
+        m_labels << *found.label;
+        m_words << word;
+        m_pages << m_pictures->LoadChatMsgSpriteFromArray(key, word);
     }
     endResetModel();
 }

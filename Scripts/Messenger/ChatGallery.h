@@ -24,8 +24,9 @@ public:
     ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent = nullptr);
     void attachPictures(const Pictures& pictures) { m_pictures = &pictures; }
 
-    // The pages: every picture of the chat's messages up to the cursor, in message order; a
-    // bundle's part k of message m is labelled "m_k", a single picture "m".
+    // The pages: every kept picture of the chat's messages up to the cursor, in the order the
+    // pictures were kept (the chats' message order); a bundle's part k of message m is labelled
+    // "m_k", a single picture "m".
     void getHistoryImages(const ChatHistory& history, int cursor);
     int GetHistoryImagePosition(int historyMsgInt) const;
     void openImageViewer(int position);

@@ -32,7 +32,11 @@ void InternalKeyboard::setActiveHistory(const ChatHistoryPtr& newHistory)
     if (!m_typer.autoType())
         return;
     logs::message(QStringLiteral("Autotype Chat! Chat.actStartingMsg MSG is: %1").arg(m_actStartMsg));
-    logs::message(QStringLiteral("Set actStartMsg to %1").arg(m_actStartMsg));
+    // At 0 an "Empty Chat" shows only its invisible first row.
+    if (newHistory->isEmpty && m_actStartMsg == 0)
+        logs::message(QStringLiteral("Set actStartMsg to Zero!"));
+    else
+        logs::message(QStringLiteral("Set actStartMsg to %1").arg(m_actStartMsg));
 }
 
 void InternalKeyboard::Write(const QString& W)

@@ -1,6 +1,7 @@
 // The chat window on real touches and keys: where a chat opens, the date pair a free send puts
 // in, the voice bubble's player, and the list's previews.
 
+#include "tests/Shell/LoggedDuring.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
+using shell_test::loggedDuring;
 
 namespace {
 ChatMessage said(const char* state, const char* style, const char* text = "", int seconds = 0)
@@ -201,8 +203,24 @@ TEST(ChatWindow, TheViewerPagesThePicturesOnShowInMessageOrder)
         return all;
     };
 
-    phone.tap(phone.find(QStringLiteral("genericPictureBubble")));
+    const QStringList logged =
+        loggedDuring(phone, [&] { phone.tap(phone.find(QStringLiteral("genericPictureBubble"))); });
     EXPECT_EQ(labels(), (QStringList{"2", "5_0", "5_1", "5_2"})) << "message 9 is not on show yet";
+    // Each kept picture's look-up, in the order they were kept.
+    const QStringList names = QStringList{photo.msgPicture} + bundle.msgPicture.split(QLatin1Char(',')) +
+                              QStringList{later.msgPicture};
+    QStringList expected;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const bool single = i == 0 || i == 4;
+        expected << QStringLiteral("Checking Key: %1\nFound '%1' in MSG %2! MSG is %3%4")
+                        .arg(names[i],
+                             QString::number(i == 0   ? 2
+                                             : i == 4 ? 9
+                                                      : 5),
+                             single ? QStringLiteral("picture") : QStringLiteral("pictureBundle"),
+                             i == 4 ? QStringLiteral("\nNot on show yet!") : QString());
+    }
+    EXPECT_EQ(logged.filter(QStringLiteral("Checking Key: ")), expected);
     EXPECT_EQ(gallery.position(), 1) << "a bundle opens at its first picture";
     phone.tap(phone.find(QStringLiteral("PicturePrefab_2")));
     ASSERT_FALSE(gallery.isOpen());
@@ -213,4 +231,21 @@ TEST(ChatWindow, TheViewerPagesThePicturesOnShowInMessageOrder)
     phone.tap(phone.find(QStringLiteral("framelessPictureBubble")));
     EXPECT_EQ(labels().size(), 5) << "the revealed picture has a page of its own";
     EXPECT_EQ(gallery.position(), 4);
+}
+
+TEST(ChatWindow, AnAutoTypedEmptyChatOpenedAtItsStartIsBoundAtZeroAndTypesItsFirstReply)
+{
+    PhoneDriver phone;
+    ChatHistory& chat = prepare(phone, {said("out", "text", "Hi"), said("in", "text", "Na?")});
+    chat.isEmpty = true;
+    chat.autoType = true;
+    const QStringList logged = loggedDuring(phone, [&] { openLea(phone); });
+    EXPECT_TRUE(logged.contains(QStringLiteral("Set actStartMsg to Zero!")));
+    EXPECT_FALSE(logged.filter(QStringLiteral("Set actStartMsg to "))
+                     .contains(QStringLiteral("Set actStartMsg to 0")));
+    phone.tap(phone.find(QStringLiteral("InputField")));
+    phone.advance(300);
+    for (int i = 0; i < 3; ++i)
+        phone.tap(phone.find(QStringLiteral("Letter1_0")));
+    EXPECT_EQ(phone.scene().internalKeyboard().output(), QStringLiteral("Hi"));
 }
