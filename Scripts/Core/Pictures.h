@@ -144,8 +144,9 @@ public:
     void CreateChatMsgSprites(std::vector<RawChatMsgImageData> rawList);
 
     // The contact editor's preview of a picked file on one of its pictures, until it is saved
-    // or cancelled; the element's own picture is shown again after a reset.
-    void LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation);
+    // or cancelled; the element's own picture, `shownBefore`, is shown again after a reset.
+    void LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation,
+                                  const ShownPicture& shownBefore);
     Q_INVOKABLE ShownPicture previewFor(const QString& element) const;
     void ResetPickedPreviewPicture();
 
@@ -165,6 +166,7 @@ private:
     // Copies a picked file under a new picture name; none when it could not be stored.
     std::optional<QString> copyAsMessagePicture(const QString& path) const;
     ShownPicture cached(Group group, const QString& key, const QString& orientation) const;
+    ShownPicture contactPicture(const QString& name) const;
     const std::vector<ChatHistoryPtr>& chats() const;
     QStringList* usedGenericPictures() const;
 
@@ -175,5 +177,6 @@ private:
     GameDataPtr m_data;
     QString m_previewElement;
     QString m_previewOrientation;
+    ShownPicture m_shownBefore;
     int m_revision = 0;
 };

@@ -27,8 +27,7 @@ std::optional<QString> Pictures::AddMsgPicture(const QString& imgPath, const QSt
     const std::optional<QString> name = copyAsMessagePicture(imgPath);
     if (name)
         logs::message(QStringLiteral("New Data Path (%1) created for %2 (%3)")
-                          .arg(m_folder.messagePath(*name), contactName)
-                          .arg(msgIndex));
+                          .arg(m_folder.messagePath(*name), contactName, QString::number(msgIndex)));
     return name;
 }
 

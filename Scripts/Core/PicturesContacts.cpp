@@ -55,11 +55,17 @@ bool Pictures::ReplaceProfilePicture(const QString& contactName, const QString& 
     QByteArray bytes;
     if (!pictureFiles::read(path, bytes) || !pictureFiles::write(target, bytes))
         return false;
+    if (old)
+        logs::message(QStringLiteral("Delete Old Picture for %1 with old path: %2").arg(contactName, *old));
     if (old && pictureNames::isGeneric(*old)) {
         if (QStringList* used = usedGenericPictures())
             used->removeOne(*old);
-    } else if (old && *old != target) {
-        pictureFiles::remove(m_folder, *old);
+        logs::message(QStringLiteral("Removed ") + *old + QStringLiteral(" from used generic list"));
+    } else if (old) {
+        // The old picture's own file now holds the new one.
+        if (*old != target)
+            pictureFiles::remove(m_folder, *old);
+        logs::message(QStringLiteral("Deleted Picture in File: ") + *old);
     }
     ProfilepictureOrientationList->set(contactName, pictureNames::orientationWord(orientation));
     ProfilePicturePathList->set(contactName, target);

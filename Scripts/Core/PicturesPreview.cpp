@@ -4,8 +4,12 @@
 
 #include "platform/Log.h"
 
-void Pictures::LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation)
+void Pictures::LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation,
+                                        const ShownPicture& shownBefore)
 {
+    // A second preview on the element leaves what the element itself showed remembered.
+    if (element != m_previewElement)
+        m_shownBefore = shownBefore;
     m_previewElement = element;
     m_previewOrientation = pictureNames::orientationWord(orientation);
     m_cache->replace(Group::Preview, {{element, path, m_bounds.avatar}});
@@ -25,9 +29,12 @@ void Pictures::ResetPickedPreviewPicture()
         logs::message(QStringLiteral("Previous Obj = null"));
         return;
     }
-    logs::message(QStringLiteral("Reset Preview picture for %1:\n Previous Orientation:%2")
-                      .arg(m_previewElement, m_previewOrientation));
+    const QString sprite = m_shownBefore.isNull() ? QStringLiteral("null") : m_shownBefore.source.toString();
+    logs::message(
+        QStringLiteral("Reset Preview picture for %1:\n Previous Orientation:%2\n Previous Sprite: %3")
+            .arg(m_previewElement, QString::number(m_shownBefore.turn), sprite));
     m_previewElement.clear();
+    m_shownBefore = {};
     m_previewOrientation.clear();
     m_cache->replace(Group::Preview, {});
     touched();

@@ -61,23 +61,28 @@ ShownPicture Pictures::GetBigImageSprite(const QString& contactName) const
     return shown;
 }
 
-ShownPicture Pictures::LoadContactBookPreviewPicture(const Contact& contact) const
+// A contact's own picture or its built-in one; the name has an entry.
+ShownPicture Pictures::contactPicture(const QString& name) const
 {
-    if (!KeyExists(contact.name))
-        return builtIn(-1);
-    return LoadContactPicture(contact.name);
+    if (const int generic = pictureNames::genericIndex(ProfilePicturePathList->value(name)); generic >= 0)
+        return builtIn(generic);
+    return cached(Group::Contacts, name, ProfilepictureOrientationList->value(name));
 }
 
+ShownPicture Pictures::LoadContactBookPreviewPicture(const Contact& contact) const
+{
+    return KeyExists(contact.name) ? contactPicture(contact.name) : builtIn(-1);
+}
+
+// Only the call screen's look-up is logged: the book's rows are drawn again at every scroll.
 ShownPicture Pictures::LoadContactPicture(const QString& name) const
 {
     if (!KeyExists(name))
         return {};
-    const QString path = ProfilePicturePathList->value(name);
-    if (const int generic = pictureNames::genericIndex(path); generic >= 0) {
-        logs::message(QStringLiteral("Found ContactPicture for %1! Generic Nr.: %2").arg(name).arg(generic));
-        return builtIn(generic);
-    }
-    return cached(Group::Contacts, name, ProfilepictureOrientationList->value(name));
+    if (const int generic = pictureNames::genericIndex(ProfilePicturePathList->value(name)); generic >= 0)
+        logs::message(QStringLiteral("Found ContactPicture for ") + name + QStringLiteral("! Generic Nr.: ") +
+                      QString::number(generic));
+    return contactPicture(name);
 }
 
 ShownPicture Pictures::LoadChatMsgSpriteFromArray(const QString& msgPicture, const QString& orientation) const

@@ -118,9 +118,10 @@ void EditChatPanel::onPicked(Gallery::Request request, const QString& path, int 
     if (request != m_request || !m_request)
         return;
     m_request = 0;
+    const ShownPicture shownBefore = picture();
     m_pickedPath = path;
     m_pickedOrientation = orientation;
-    m_peers.pictures.LoadPickedPreviewPicture(path, previewElement, orientation);
+    m_peers.pictures.LoadPickedPreviewPicture(path, previewElement, orientation, shownBefore);
     emit changed();
 }
 

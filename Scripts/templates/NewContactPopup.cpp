@@ -60,9 +60,10 @@ void NewContactPopup::onPicked(Gallery::Request request, const QString& path, in
     if (request != m_request)
         return;
     m_request = 0;
+    const ShownPicture shownBefore = picture();
     m_pickedPath = path;
     m_pickedOrientation = orientation;
-    m_peers.pictures.LoadPickedPreviewPicture(path, previewElement, orientation);
+    m_peers.pictures.LoadPickedPreviewPicture(path, previewElement, orientation, shownBefore);
     emit changed();
 }
 

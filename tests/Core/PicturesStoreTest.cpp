@@ -216,9 +216,9 @@ TEST_F(PicturesTest, APickedPictureIsPreviewedUntilTheEditEnds)
 {
     pictures.ResetPickedPreviewPicture();
     EXPECT_TRUE(logged.contains(QStringLiteral("Previous Obj = null")));
-    pictures.LoadPickedPreviewPicture(photo(QStringLiteral("a.jpg")), QStringLiteral("row-Anna"), 2);
+    pictures.LoadPickedPreviewPicture(photo(QStringLiteral("a.jpg")), QStringLiteral("row-Anna"), 2, {});
     pictures.LoadPickedPreviewPicture(photo(QStringLiteral("b.jpg"), QSize(120, 160)),
-                                      QStringLiteral("row-Anna"), 3);
+                                      QStringLiteral("row-Anna"), 3, {});
     const ShownPicture preview = pictures.previewFor(QStringLiteral("row-Anna"));
     EXPECT_EQ(preview.size, QSize(120, 160));
     EXPECT_EQ(preview.turn, -90);

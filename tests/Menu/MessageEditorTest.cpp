@@ -21,11 +21,11 @@ struct Editing {
     ChatHistoryPtr chat;
 
     // One chat of one new message, open in the message editor.
-    Editing()
+    explicit Editing(const QString& name = QStringLiteral("Mara"))
     {
         phone.scene().main().set(&MainFields::showMsgTime, true);
         auto made = std::make_shared<ChatHistory>();
-        made->ContactName = QStringLiteral("Mara");
+        made->ContactName = name;
         chats(phone).push_back(made);
         EXPECT_TRUE(phone.scene().store().SaveProfile());
         openSection(phone, "main_btn_chat");
@@ -160,6 +160,20 @@ TEST(MessageEditor, APickedPictureShowsAtOnceUprightAndLeavesWithAnotherStyle)
     ASSERT_TRUE(e.save());
     EXPECT_EQ(e.message().msgPicture, QString());
     EXPECT_FALSE(QFileInfo::exists(e.folderFile(second)));
+}
+
+TEST(MessageEditor, APickedPictureIsLoggedUnderTheChatNameAsItStands)
+{
+    Editing e(QStringLiteral("Mara %1"));
+    QStringList log;
+    QObject::connect(&e.phone.log(), &Log::logged,
+                     [&](LogType, const QString& line, const QString&) { log << line; });
+    e.style("Bild");
+    pick(e.phone, e.phone.find(QStringLiteral("button_picture")),
+         galleryPhoto(e.phone, QStringLiteral("a.jpg")));
+    EXPECT_EQ(log.filter(QStringLiteral("New Data Path")),
+              QStringList{QStringLiteral("New Data Path (%1) created for Mara %2 (0)")
+                              .arg(e.folderFile(e.message().msgPicture), QStringLiteral("%1"))});
 }
 
 TEST(MessageEditor, ABundleIsPickedOrderedAndChecked)

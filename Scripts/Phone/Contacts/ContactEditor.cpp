@@ -178,7 +178,9 @@ void ContactEditor::OnImageSelect(Gallery::Request request, const QString& imgPa
             // Stored only when the edit is saved.
             m_pickerPath = imgPath;
             m_pickerOrientation = imgOrientation;
-            m_book.pictures().LoadPickedPreviewPicture(imgPath, previewElement, imgOrientation);
+            Pictures& pictures = m_book.pictures();
+            pictures.LoadPickedPreviewPicture(imgPath, previewElement, imgOrientation,
+                                              pictures.LoadContactBookPreviewPicture(*m_edited));
             m_previewShown = true;
             emit panelChanged(m_edited);
         }

@@ -2,6 +2,7 @@
 // rename, delete and what a restart keeps; what ends an edit, and what an edit refuses.
 
 #include "tests/Phone/Contacts/ContactScreen.h"
+#include "tests/Shell/LoggedDuring.h"
 
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/Tooltip.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 
 using namespace contact_tests;
+using shell_test::loggedDuring;
 
 TEST(ContactEdit, AContactIsEditedGivenPicturesFavouredRenamedAndDeleted)
 {
@@ -260,4 +262,73 @@ TEST(ContactEdit, TheContactsTabOpensFromHomeAndLeavingItOrCallingEndsTheEdit)
     EXPECT_TRUE(phone.scene().main().phone_activeCall);
     EXPECT_TRUE(phone.findText(QStringLiteral("Anna")));
     EXPECT_FALSE(book.ContactExists(QStringLiteral("Anja")));
+}
+
+TEST(ContactEdit, TheLogNamesThePictureThatAnEditGivesBackOrReplaces)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    Pictures& pictures = phone.scene().pictures();
+    editPanel(phone, 1);
+    tapPart(phone, 1, "ImageMask");
+    phone.gallery().pick(photoFile(phone, QStringLiteral("anna.jpg"), 6));
+    tapPart(phone, 1, "EditButton");
+    phone.advance(300);
+    const QString stored = pictures.GetPicturePath(QStringLiteral("Anna")).value_or(QString());
+    const ShownPicture own =
+        pictures.LoadContactBookPreviewPicture(*bookOf(phone).find(QStringLiteral("Anna")));
+    ASSERT_EQ(own.turn, -90);
+
+    // Two picks and a cancel: the panel shows Anna's own picture again, not the first pick.
+    QStringList logged = loggedDuring(phone, [&] {
+        editPanel(phone, 1);
+        for (const char* file : {"x.jpg", "y.jpg"}) {
+            tapPart(phone, 1, "ImageMask");
+            phone.gallery().pick(photoFile(phone, QString::fromLatin1(file)));
+        }
+        tapPart(phone, 1, "cancelEditButton");
+        phone.advance(50);
+    });
+    EXPECT_EQ(
+        logged.filter(QStringLiteral("Reset Preview picture")),
+        QStringList{QStringLiteral("Reset Preview picture for ContactImage:\n Previous Orientation:-90\n "
+                                   "Previous Sprite: ") +
+                    own.source.toString()});
+
+    // A new picture saved over the stored one.
+    logged = loggedDuring(phone, [&] {
+        editPanel(phone, 1);
+        tapPart(phone, 1, "ImageMask");
+        phone.gallery().pick(photoFile(phone, QStringLiteral("z.jpg")));
+        tapPart(phone, 1, "EditButton");
+        phone.advance(300);
+    });
+    EXPECT_TRUE(logged.contains(QStringLiteral("Delete Old Picture for Anna with old path: ") + stored));
+    EXPECT_TRUE(logged.contains(QStringLiteral("Deleted Picture in File: ") + stored));
+}
+
+TEST(ContactEdit, OnlyTheCallScreenLogsABuiltInPictureUnderTheNameAsItStands)
+{
+    PhoneDriver phone;
+    ContactBook& book = bookOf(phone);
+    const QString name = QStringLiteral("Anna %1");
+    book.AddContact(name, QStringLiteral("0171 3920011"), false);
+    ASSERT_TRUE(phone.scene().pictures().AddProfilePicture(name, QStringLiteral("generic-3"), 0));
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    const QStringList drawn = loggedDuring(phone, [&] {
+        phone.tap(phone.find(QStringLiteral("ABContacts")));
+        phone.advance(300);
+        tapPart(phone, 1, "MenuButton");
+        phone.advance(300);
+    });
+    EXPECT_TRUE(drawn.filter(QStringLiteral("Found ContactPicture")).isEmpty())
+        << "the book's rows log nothing";
+
+    const QStringList called = loggedDuring(phone, [&] {
+        tapPart(phone, 1, "CallButton");
+        phone.advance(50);
+    });
+    EXPECT_EQ(called.filter(QStringLiteral("Found ContactPicture")),
+              QStringList{QStringLiteral("Found ContactPicture for Anna %1! Generic Nr.: 3")});
 }
