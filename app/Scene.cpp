@@ -243,7 +243,9 @@ void Scene::buildPhone()
         m_deviceProximity = std::make_unique<Proximity>();
         m_devices.proximity = m_deviceProximity.get();
     }
-    m_sensors = std::make_unique<Sensors>(main, main, *m_devices.proximity, m_config.settings.LogTrace);
+    m_sensors = std::make_unique<Sensors>(
+        Sensors::Peers{main, main, *m_devices.proximity, m_devices.clock, *m_screen},
+        m_config.settings.LogTrace);
     Sensors& sensors = *m_sensors;
     connect(&telephone.flow(), &CallFlow::sensorsActiveChanged, &sensors,
             [&sensors, &telephone] { sensors.setArmed(telephone.sensorsActive()); });

@@ -4,21 +4,24 @@
 #include "Scripts/Core/ScreenSwitch.h"
 #include "platform/Log.h"
 #include "platform/Proximity.h"
+#include "platform/Screen.h"
 
-Sensors::Sensors(PhoneState& main, ScreenSwitch& screens, Proximity& proximity, bool logTrace,
-                 QObject* parent)
-    : QObject(parent), m_main(main), m_screens(screens), m_proximity(proximity), m_logTrace(logTrace)
+Sensors::Sensors(Peers peers, bool logTrace, QObject* parent)
+    : QObject(parent), m_p(peers), m_logTrace(logTrace), m_frames(peers.clock)
 {
-    connect(&m_proximity, &Proximity::distanceChanged, this, &Sensors::checkProximity);
+    m_frames.setRepeating(true);
+    connect(&m_frames, &Timer::timeout, this, &Sensors::checkProximity);
+    connect(&m_p.proximity, &Proximity::distanceChanged, this, [this] { followDistance(); });
 }
 
 void Sensors::AddProximitySensor()
 {
-    sensorAvailable = m_proximity.available();
-    logString = sensorAvailable ? QStringLiteral("Found proximity sensor: ") + m_proximity.description()
+    Proximity& proximity = m_p.proximity;
+    sensorAvailable = proximity.available();
+    logString = sensorAvailable ? QStringLiteral("Found proximity sensor: ") + proximity.description()
                                 : QStringLiteral("No proximity sensor found!");
-    logString += m_proximity.gyroscopeAvailable()
-                     ? QStringLiteral(" / Gyroscope found: ") + m_proximity.gyroscopeDescription()
+    logString += proximity.gyroscopeAvailable()
+                     ? QStringLiteral(" / Gyroscope found: ") + proximity.gyroscopeDescription()
                      : QStringLiteral(" / No gyroscope found!");
     logs::message(logString);
 }
@@ -26,27 +29,35 @@ void Sensors::AddProximitySensor()
 void Sensors::setArmed(bool armed)
 {
     m_armed = armed;
+    if (m_armed && m_logTrace && sensorAvailable)
+        m_frames.start(1000 / std::max(1, m_p.screen.targetFrameRate()));
+    else
+        m_frames.stop();
     checkProximity();
 }
 
 void Sensors::checkProximity()
 {
-    if (!sensorAvailable || !m_main.useSensors || !m_armed)
-        return;
-    const float distance = m_proximity.distance();
-    if (distance == 0.0f) {
-        if (!switched) {
-            m_main.set(&PhoneState::blackscreenIsOn, true);
-            m_screens.ShowMenu(QStringLiteral("Blackscreen"), true);
-            switched = true;
-            logs::message(QStringLiteral("Switched: True"));
-        }
-    } else if (switched) {
-        m_main.set(&PhoneState::blackscreenIsOn, false);
-        m_screens.ShowMenu(QStringLiteral("Blackscreen"), false);
+    if (followDistance() && m_logTrace)
+        logs::message(QStringLiteral("Proximity Distance: ") +
+                      QString::number(double(m_p.proximity.distance())));
+}
+
+bool Sensors::followDistance()
+{
+    if (!sensorAvailable || !m_p.main.useSensors || !m_armed)
+        return false;
+    const bool near = m_p.proximity.distance() == 0.0f;
+    if (near && !switched) {
+        m_p.main.set(&PhoneState::blackscreenIsOn, true);
+        m_p.screens.ShowMenu(QStringLiteral("Blackscreen"), true);
+        switched = true;
+        logs::message(QStringLiteral("Switched: True"));
+    } else if (!near && switched) {
+        m_p.main.set(&PhoneState::blackscreenIsOn, false);
+        m_p.screens.ShowMenu(QStringLiteral("Blackscreen"), false);
         switched = false;
         logs::message(QStringLiteral("Switched: False"));
     }
-    if (m_logTrace)
-        logs::message(QStringLiteral("Proximity Distance: ") + QString::number(double(distance)));
+    return true;
 }

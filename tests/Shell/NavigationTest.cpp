@@ -77,7 +77,7 @@ TEST(Navigation, EachTraceSwitchLogsOnlyItsOwnPart)
         phone.scene().sensors().setArmed(true);
         const QStringList logged = loggedDuring(phone, [&] {
             phone.scene().navigation().NavigationStateChange(QStringLiteral("Chat"));
-            sensor->feed(5);
+            phone.advance(20); // a frame of the armed sensor
         });
         EXPECT_EQ(logged.contains(QStringLiteral("Von HomeScreen ---> nach Chat")), record);
         EXPECT_EQ(logged.contains(QStringLiteral("Proximity Distance: 5")), !record);

@@ -2,6 +2,7 @@
 // screen on; without a sensor it does nothing.
 
 #include "tests/Phone/CallScreen.h"
+#include "tests/Shell/LoggedDuring.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Shell/Navigation.h"
@@ -12,6 +13,7 @@
 
 using namespace testing_support;
 using namespace call_test;
+using shell_test::loggedDuring;
 
 namespace {
 void placeCall(PhoneDriver& phone)
@@ -66,6 +68,28 @@ TEST(Sensors, ABlankLeftByAnEndedCallIsForgottenAtTheNextFarReadingOfACall)
     phone.advance(2100);
     EXPECT_FALSE(phone.scene().sensors().switched);
     EXPECT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+}
+
+TEST(Sensors, TheTraceLogsTheDistanceInEveryFrameOfAConnectedCall)
+{
+    const std::unique_ptr<Proximity> sensor = Proximity::standIn(QStringLiteral("Nahsensor"));
+    PhoneDriver phone({.settingsJson = R"({"LogTrace": true})", .proximity = sensor.get()});
+    placeCall(phone);
+    const auto distancesDuring = [&](const char* distance, const std::function<void()>& step) {
+        return int(loggedDuring(phone, step).count(QStringLiteral("Proximity Distance: ") + distance));
+    };
+    EXPECT_EQ(distancesDuring("5", [&] { phone.advance(1000); }), 0) << "not while the call waits";
+    phone.advance(1100);
+    // No new reading for a second: the same distance, frame after frame.
+    const int frames = distancesDuring("5", [&] { phone.advance(1000); });
+    EXPECT_GE(frames, 60);
+    EXPECT_LE(frames, 63);
+    sensor->feed(0);
+    EXPECT_TRUE(phone.scene().main().blackscreenIsOn) << "a reading still blanks at once";
+    EXPECT_GE(distancesDuring("0", [&] { phone.advance(100); }), 6);
+    sensor->feed(5);
+    phone.tapKey(Qt::Key_Space);
+    EXPECT_EQ(distancesDuring("5", [&] { phone.advance(1000); }), 0) << "the ended call disarmed it";
 }
 
 TEST(Sensors, WithoutASensorNothingIsBlanked)
