@@ -263,12 +263,18 @@ TEST(ShellKeys, ADeviceThatDimsItsWindowLeavesTheViewsUndimmedButTheBlackScreenB
             toWindow << value;
             return deviceDims;
         });
-        phone.scene().backgroundHandler().setBrightness(0.4);
-        EXPECT_EQ(toWindow, QList<double>{0.4});
+        // The operator lowers the brightness on the panel with 1 held.
+        phone.tapKey(Qt::Key_H);
+        phone.holdKey(Qt::Key_1, 500);
+        phone.tapKey(Qt::Key_H);
+        const double set = phone.scene().backgroundHandler().brightness();
+        ASSERT_LT(set, 0.75);
+        ASSERT_FALSE(toWindow.isEmpty());
+        EXPECT_DOUBLE_EQ(toWindow.last(), set) << "the window takes the brightness as it is set";
         QQuickItem* dimmer = phone.find(QStringLiteral("Dimmer"));
         EXPECT_EQ(dimmer != nullptr, !deviceDims) << deviceDims;
         if (dimmer) {
-            EXPECT_NEAR(dimmer->opacity(), 0.42, 1e-9);
+            EXPECT_NEAR(dimmer->opacity(), 0.7 * (1 - set), 1e-9);
         }
 
         phone.tapKey(Qt::Key_B);
