@@ -19,7 +19,7 @@ struct Settings {
     bool updateMsgTimes = true;
     bool showLog = false;
     bool logTrace = false; // every change of the screen record is logged
-    bool LogTrace = false; // the proximity sensor logs every distance
+    bool LogTrace = false; // the proximity sensor logs its distance in every frame of a call
     // The sample data that a start puts into the active profile.
     bool setChat = false;
     bool setICPicture = false;
