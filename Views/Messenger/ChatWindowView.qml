@@ -12,25 +12,16 @@ Rectangle {
     required property InternalKeyboard keyboard
     color: window.historyBackgroundColor
 
-    ListView {
+    ChatHistoryList {
         id: history
-        objectName: "chatHistoryScrollView"
         x: Metrics.w(40)
         width: parent.width - 2 * Metrics.w(40)
         anchors.top: top.bottom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: screen.window.historyBottom
-        verticalLayoutDirection: ListView.BottomToTop
-        clip: true
-        spacing: Metrics.h(200)
-        boundsBehavior: Flickable.StopAtBounds
-        model: screen.window.rows
-        delegate: MessageRow {
-            width: history.width
-            main: screen.main
-            clock: screen.clock
-            window: screen.window
-        }
+        window: screen.window
+        main: screen.main
+        clock: screen.clock
     }
     StickyDate {
         anchors.top: top.bottom
