@@ -1,5 +1,6 @@
 // What the chat window shows where, on real touches and keys: a row that comes in during the
-// take glides into view, and the typing dots outlive the opening.
+// take glides into view, the typing dots outlive the opening, and the pinned date names the day
+// under it.
 
 #include "tests/support/PhoneDriver.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace testing_support;
 
@@ -167,4 +169,46 @@ TEST(ChatWindowView, TypingDotsShownBeforeTheChatOpensAreThereWhenItOpens)
     phone.tapKey(Qt::Key_M);
     phone.advance(300);
     EXPECT_FALSE(phone.find(QStringLiteral("writingBubble"))) << "the message ends them";
+}
+
+TEST(ChatWindowView, ThePinnedDateNamesTheDayUnderItAndNeverCoversADateRow)
+{
+    PhoneDriver phone;
+    std::vector<ChatMessage> history;
+    // The second day longer than the history is high, so that its own row scrolls out.
+    for (const auto& [day, count] : {std::pair{"Montag", 12}, std::pair{"Dienstag", 20}}) {
+        history.push_back(said("in", "date", QString::fromLatin1(day)));
+        for (int i = 1; i <= count; ++i)
+            history.push_back(said(i % 3 ? "in" : "out", "text", QStringLiteral("%1 %2").arg(day).arg(i)));
+    }
+    openLea(phone, history, int(history.size()) - 1);
+    QQuickItem* list = phone.find(QStringLiteral("chatHistoryScrollView"));
+    ASSERT_TRUE(list);
+    auto* rows = list->property("contentItem").value<QQuickItem*>();
+    QQuickItem* pin = nullptr;
+    std::map<QString, int> pinned;
+    // From the end of the chat back to its start, a little at a time.
+    for (int step = 0; step < 60; ++step) {
+        if (step > 0) {
+            phone.drag(list, QPointF(0, 90), 30);
+            phone.advance(800);
+        }
+        pin = phone.find(QStringLiteral("StickyDate"));
+        if (!pin)
+            continue;
+        const QString date = pin->property("date").toString();
+        ++pinned[date];
+        const QRectF under = onScreen(pin);
+        for (QQuickItem* row : rows->childItems()) {
+            const QRectF rect = onScreen(row);
+            if (!row->isVisible() || rect.bottom() <= under.top() || rect.top() >= under.bottom() ||
+                rect.bottom() <= onScreen(list).top())
+                continue;
+            const QString shown = row->property("text").toString();
+            EXPECT_FALSE(row->property("isDate").toBool()) << "covers the date row " << qPrintable(shown);
+            EXPECT_TRUE(shown.startsWith(date)) << qPrintable(date) << " over " << qPrintable(shown);
+        }
+    }
+    EXPECT_GT(pinned[QStringLiteral("Dienstag")], 0);
+    EXPECT_GT(pinned[QStringLiteral("Montag")], 0);
 }
