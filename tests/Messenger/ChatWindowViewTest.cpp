@@ -1,7 +1,8 @@
 // What the chat window shows where, on real touches and keys: a row that comes in during the
-// take glides into view, the typing dots outlive the opening, and the pinned date names the day
-// under it.
+// take glides into view, the typing dots outlive the opening, the pinned date names the day
+// under it, and the header takes its sizes from the screen.
 
+#include "tests/look/ShotSizes.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
@@ -211,4 +212,27 @@ TEST(ChatWindowView, ThePinnedDateNamesTheDayUnderItAndNeverCoversADateRow)
     }
     EXPECT_GT(pinned[QStringLiteral("Dienstag")], 0);
     EXPECT_GT(pinned[QStringLiteral("Montag")], 0);
+}
+
+TEST(ChatWindowView, TheHeaderRowFollowsTheScreen)
+{
+    for (const QSize size : shotSizes()) {
+        PhoneDriver phone({.size = size});
+        const int w = size.width();
+        const int h = size.height();
+        openLea(phone, {said("in", "text", QStringLiteral("Hallo"))}, 0);
+
+        const int row = h / 15;
+        const int rowTop = h / 50 + h / 20;
+        QQuickItem* top = phone.find(QStringLiteral("TopPanel"));
+        ASSERT_TRUE(top) << size.width() << "x" << size.height();
+        EXPECT_DOUBLE_EQ(onScreen(top).top(), rowTop);
+        EXPECT_DOUBLE_EQ(top->height(), row);
+        QQuickItem* back = phone.find(QStringLiteral("BackPanel"));
+        ASSERT_TRUE(back);
+        EXPECT_DOUBLE_EQ(back->height(), row + rowTop + 2 * (w / 40));
+        const double centre = rowTop + row / 2.0;
+        for (const char* part : {"BackBtn", "ContactImageMask", "TextPanel", "SearchBtn", "MenuBtn"})
+            EXPECT_NEAR(onScreen(phone.find(QLatin1String(part))).center().y(), centre, 1) << part;
+    }
 }
