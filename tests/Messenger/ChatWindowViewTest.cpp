@@ -1,6 +1,6 @@
 // What the chat window shows where, on real touches and keys: a row that comes in during the
 // take glides into view, the typing dots outlive the opening, the pinned date names the day
-// under it, and the header takes its sizes from the screen.
+// under it, and the header and the dots take their sizes from the screen.
 
 #include "tests/look/ShotSizes.h"
 #include "tests/support/PhoneDriver.h"
@@ -214,13 +214,27 @@ TEST(ChatWindowView, ThePinnedDateNamesTheDayUnderItAndNeverCoversADateRow)
     EXPECT_GT(pinned[QStringLiteral("Montag")], 0);
 }
 
-TEST(ChatWindowView, TheHeaderRowFollowsTheScreen)
+TEST(ChatWindowView, TheHeaderRowAndTheTypingDotsFollowTheScreen)
 {
     for (const QSize size : shotSizes()) {
         PhoneDriver phone({.size = size});
         const int w = size.width();
         const int h = size.height();
         openLea(phone, {said("in", "text", QStringLiteral("Hallo"))}, 0);
+        phone.tapKey(Qt::Key_P);
+        phone.advance(100);
+
+        const double a = w / 40.0;
+        const double b = 1.3 * a;
+        QQuickItem* panel = phone.find(QStringLiteral("animationPanel"));
+        ASSERT_TRUE(panel);
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* dot = phone.find(QStringLiteral("dot_%1").arg(i + 1));
+            ASSERT_TRUE(dot) << i;
+            EXPECT_DOUBLE_EQ(dot->width(), b) << i;
+            EXPECT_DOUBLE_EQ(dot->height(), a) << i;
+            EXPECT_NEAR(dot->x() + b / 2, 0.5 * b + i * b, 0.01) << i;
+        }
 
         const int row = h / 15;
         const int rowTop = h / 50 + h / 20;
