@@ -13,16 +13,32 @@ void ChatRows::clear()
     endResetModel();
 }
 
+void ChatRows::assign(std::deque<Row> rows)
+{
+    const bool typingShown = typing();
+    beginResetModel();
+    if (typingShown)
+        rows.push_back(std::move(m_rows.back()));
+    m_rows = std::move(rows);
+    endResetModel();
+    for (const Row& row : m_rows)
+        if (row.msg.style == words::pictureBundle)
+            logBundle(row.msg);
+}
+
 void ChatRows::append(Row row)
 {
     if (row.msg.style == words::pictureBundle)
         logBundle(row.msg);
+    const bool fresh = row.fresh;
     const std::size_t at = typing() ? m_rows.size() - 1 : m_rows.size();
     // Newest first: a row below the others is row 0 of the view, or row 1 under the indicator.
     const int view = int(m_rows.size() - at);
     beginInsertRows({}, view, view);
     m_rows.insert(m_rows.begin() + std::ptrdiff_t(at), std::move(row));
     endInsertRows();
+    if (fresh)
+        emit newestAdded();
 }
 
 void ChatRows::logBundle(const ChatMessage& m)
@@ -47,6 +63,7 @@ void ChatRows::setTyping(bool on)
         row.msg.state = words::in;
         m_rows.push_back(std::move(row));
         endInsertRows();
+        emit newestAdded();
     } else {
         beginRemoveRows({}, 0, 0);
         m_rows.pop_back();

@@ -49,6 +49,9 @@ public:
     void setPictures(const Pictures* pictures) { m_pictures = pictures; }
 
     void clear();
+    // The rows of a window built anew. A typing indicator shown before stays, below them: the
+    // contact may start typing before the chat is opened.
+    void assign(std::deque<Row> rows);
     // Appends below the last message, above the typing indicator when one is on show.
     void append(Row row);
     void setTyping(bool on);
@@ -64,6 +67,11 @@ public:
     // The text of the newest date row at or above the given row (as given to the view), for the
     // date pinned at the top of the history.
     Q_INVOKABLE QString dateAbove(int viewRow) const;
+
+signals:
+    // A bubble of the take or the typing indicator came in at the newest end, where the history
+    // is to show it.
+    void newestAdded();
 
 private:
     int viewRow(std::size_t chronological) const { return int(m_rows.size() - 1 - chronological); }

@@ -24,6 +24,13 @@ QString incomingBubbleName(const QString& style)
     return style;
 }
 
+// Styles that draw a row; any other, the placeholder of an "Empty Chat" among them, draws none.
+bool drawable(const QString& style)
+{
+    return style == words::text || style == words::voice || style == words::picture || style == words::date ||
+           style == words::pictureBundle;
+}
+
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -179,24 +186,21 @@ void ChatWindow::newChatWindow(const QString& contactName, bool editHistoryExist
 
 void ChatWindow::build()
 {
-    m_rows.clear();
-    if (!m_copy)
-        return;
-    const int last = std::min(m_cursor, int(m_copy->history.size()) - 1);
-    for (int i = 0; i <= last; ++i)
-        LoadMessage(m_copy->history[std::size_t(i)], i, false);
+    std::deque<ChatRows::Row> rows;
+    if (m_copy) {
+        const int last = std::min(m_cursor, int(m_copy->history.size()) - 1);
+        for (int i = 0; i <= last; ++i)
+            if (drawable(m_copy->history[std::size_t(i)].style))
+                rows.push_back({m_copy->history[std::size_t(i)], i, false, false, false});
+    }
+    m_rows.assign(std::move(rows));
     emit chatChanged();
 }
 
-void ChatWindow::LoadMessage(const ChatMessage& msg, int copyIndex, bool fresh)
+void ChatWindow::PlaceNewMsg(const ChatMessage& msg, int copyIndex)
 {
-    const QString& style = msg.style;
-    if (style != words::text && style != words::voice && style != words::picture && style != words::date &&
-        style != words::pictureBundle)
-        return;
-    m_rows.append({msg, copyIndex, false, fresh, false});
-    if (style == words::picture || style == words::pictureBundle)
-        emit picturesChanged();
+    if (drawable(msg.style))
+        m_rows.append({msg, copyIndex, false, true, false});
 }
 
 bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt,
@@ -221,7 +225,7 @@ bool ChatWindow::AddMsg(const QString& msgState, const QString& msgStyle, bool a
             .arg(made.state, made.style, made.message, QString::number(m_cursor), made.msgPicture,
                  made.msgPictureOrientation));
     const int before = m_rows.rowCount();
-    LoadMessage(made, autoMsg ? startInt : -1, true);
+    PlaceNewMsg(made, autoMsg ? startInt : -1);
     if (m_rows.rowCount() > before && m_keyboard)
         m_keyboard->bubblePlaced();
     return true;

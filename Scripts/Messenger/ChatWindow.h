@@ -116,14 +116,13 @@ signals:
     void chatChanged();
     void statusChanged();
     void placementChanged();
-    // A picture or bundle bubble was built: the viewer's list of pictures is out of date.
-    void picturesChanged();
     // The bubble palette is to be built anew from the profile's colours.
     void colorsNeeded();
 
 private:
     void build();
-    void LoadMessage(const ChatMessage& msg, int copyIndex, bool fresh);
+    // Draws a bubble of the take below the others.
+    void PlaceNewMsg(const ChatMessage& msg, int copyIndex);
     ChatHistoryPtr storedChat(const QString& name) const;
 
     Peers m_p;

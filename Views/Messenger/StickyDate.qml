@@ -1,8 +1,9 @@
 import QtQuick
 import Kestrune
 
-// The date of the messages above the visible part of the history, pinned under the header
-// while its own row is scrolled out at the top.
+// The day of the messages at the top of the history, pinned under the header once that day's
+// own date row has scrolled out at the top. It gives way to any date row that comes under it,
+// so that it never names another day than the messages it lies over.
 Rectangle {
     id: pin
     required property ListView list
@@ -10,26 +11,28 @@ Rectangle {
     required property real fontSize
     // What lies under the pin: the history's own background, so that no bubble shows through.
     required property color backing
-    // The row at the top edge of the view (newest-first rows: the highest index in view).
+    // From the top edge of the history down to the pin's foot, in the list's content.
+    readonly property real reach: y - list.y + height
     // Looked up again whenever the list scrolls or lays its rows out anew.
-    readonly property int topRow: rowAtTop(list.contentY, list.contentHeight, list.count)
+    readonly property string date: dateUnder(list.contentY, list.contentHeight, list.count, reach)
 
-    // The row at the top edge, looking a little further down where the edge falls between two.
-    function rowAtTop(top: real, laidOut: real, rowCount: int): int {
-        for (let dy = 1; dy < Metrics.h(40); dy += 4) {
+    // The date above the topmost row that reaches under the pin; none while a date row does.
+    function dateUnder(top: real, laidOut: real, rowCount: int, depth: real): string {
+        let found = -1;
+        for (let dy = 1; dy < depth; dy += 4) {
             const row = list.indexAt(list.width / 2, top + dy);
-            if (row >= 0)
-                return row;
+            if (row < 0)
+                continue;
+            const item = list.itemAtIndex(row);
+            if (item !== null && item.isDate === true)
+                return "";
+            if (found < 0)
+                found = row;
         }
-        return -1;
-    }
-    readonly property string date: topRow >= 0 ? rows.dateAbove(topRow) : ""
-    readonly property bool ownRowInView: {
-        const item = list.itemAtIndex(topRow);
-        return item !== null && item.isDate === true && item.y + item.height > list.contentY;
+        return found >= 0 ? rows.dateAbove(found) : "";
     }
     objectName: "StickyDate"
-    visible: date !== "" && list.contentHeight > list.height && !ownRowInView
+    visible: date !== ""
     width: Metrics.w(2)
     height: Metrics.h(14)
     radius: height / 2

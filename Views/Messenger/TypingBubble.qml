@@ -18,16 +18,23 @@ Rectangle {
         height: Metrics.screenHeight / 35.0
         Repeater {
             model: 3
-            delegate: Rectangle {
+            // Each dot's cell is b wide and a high, the cells side by side; the dot in it is as
+            // round as the cell is high, so that a little air stays between the dots.
+            delegate: Item {
                 id: dot
                 required property int index
                 objectName: "dot_" + (index + 1)
-                x: index * bubble.b + (bubble.b - width) / 2
+                x: index * bubble.b
                 y: (parent.height - height) / 2 - lift
-                width: bubble.a * 0.8
-                height: width
-                radius: width / 2
-                color: Theme.mainWhite
+                width: bubble.b
+                height: bubble.a
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.height
+                    height: width
+                    radius: width / 2
+                    color: Theme.mainWhite
+                }
                 property real lift
                 SequentialAnimation on lift {
                     loops: Animation.Infinite

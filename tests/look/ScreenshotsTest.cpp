@@ -14,6 +14,7 @@
 
 #include "tests/look/ShotSheet.h"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -199,6 +200,16 @@ const Shot shots[] = {
          prepareLongChat(p);
          p.tap(p.find(QStringLiteral("ABChat")));
          p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+     }},
+    // Read back into the first day: its date pinned under the header, the second day's row below.
+    {"chat-long-read-back",
+     [](PhoneDriver& p) {
+         prepareLongChat(p);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+         QQuickItem* history = p.find(QStringLiteral("chatHistoryScrollView"));
+         p.drag(history, QPointF(0, history->height() / 2), 30);
+         p.advance(1000);
      }},
     {"camera-adjustment", [](PhoneDriver& p) { p.scene().cameraAdjustment().open(); }},
     {"chat-pictures",
