@@ -2,8 +2,10 @@
 // text, the tabs and the colours of the dial pad and the list tabs.
 
 #include "tests/Phone/CallScreen.h"
+#include "tests/support/OnScreen.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Phone/CallFlow.h"
 #include "Scripts/Phone/PhoneElements.h"
@@ -200,5 +202,52 @@ TEST(PhoneScreen, TheInCallCaptionsStayClearOfTheEndButton)
         EXPECT_LE(upperCaption.bottom(), second.top());
         EXPECT_LE(lowerCaption.bottom(), plate.top());
         EXPECT_LE(onScreen(phone.find(QStringLiteral("call_profilePictureMask"))).bottom(), first.top());
+    }
+}
+
+namespace {
+// What a person sees drawn inside the caller's round picture.
+int drawnInPicture(PhoneDriver& phone)
+{
+    phone.advance(50);
+    QQuickItem* mask = phone.find(QStringLiteral("call_profilePictureMask"));
+    if (!mask)
+        return -1;
+    int drawn = 0;
+    for (const onscreen::Seen& s : onscreen::seen(phone.window()))
+        if (mask->isAncestorOf(s.item) && s.item->flags().testFlag(QQuickItem::ItemHasContents))
+            ++drawn;
+    return drawn;
+}
+} // namespace
+
+// A caller without a picture, or whose picture is switched off, leaves the circle empty on every
+// call screen; a stored picture shows.
+TEST(PhoneScreen, ACallerWithoutAPictureLeavesTheCircleEmpty)
+{
+    const QString picture = QStringLiteral(":/images/samples/profile.svg");
+    {
+        SCOPED_TRACE("an incoming caller with the picture switched off");
+        PhoneDriver phone;
+        ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(picture, QStringLiteral("UP")));
+        phone.scene().main().set(&MainFields::icActiveprofilePicture, false);
+        phone.tapKey(Qt::Key_Space);
+        EXPECT_EQ(drawnInPicture(phone), 0) << "ringing";
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        EXPECT_EQ(drawnInPicture(phone), 0) << "answered";
+    }
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "a number with a picture" : "a number without a picture");
+        PhoneDriver phone;
+        if (stored) {
+            ASSERT_TRUE(phone.scene().pictures().AddProfilePicture(QStringLiteral("0301"), picture, 0));
+        }
+        openDialPad(phone);
+        type(phone, QStringLiteral("0301"));
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        EXPECT_EQ(drawnInPicture(phone) > 0, stored) << "calling";
+        phone.advance(2100);
+        ASSERT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+        EXPECT_EQ(drawnInPicture(phone) > 0, stored) << "connected";
     }
 }
