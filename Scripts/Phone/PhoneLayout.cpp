@@ -1,5 +1,7 @@
 #include "Scripts/Phone/PhoneLayout.h"
 
+#include "Scripts/Phone/CallRings.h"
+
 #include <algorithm>
 
 PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
@@ -38,10 +40,7 @@ PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
     timerWidth = W / 2;
     inCallButton = W / 7;
     inCallSpacing = W / 10;
-    // Each in-call button has its caption under it. The rows stand the layout's spacing apart
-    // where the room under the picture allows; a wide, short screen brings them closer, never
-    // so close that a caption of the upper row reaches the lower one, so that the captions of
-    // the lower row stay clear of the end button.
+    // Each in-call button has its caption under it.
     inCallLabelFont = timerFont * 0.75;
     inCallCaptionHeight = inCallButton / 12 + 1.3 * inCallLabelFont;
     // The number pad: four rows of three keys; its rows have no margins.
@@ -74,8 +73,26 @@ PhoneLayout::PhoneLayout(QSize screen, QObject* parent) : QObject(parent)
     callRowPaddingLeft = W / 13;
     callRowPaddingVertical = W / 25;
     callRowFont = H / 40;
-    inCallRowSpacing = std::clamp(bottomSpacerHeight() - 2 * inCallButton - inCallCaptionHeight,
-                                  inCallCaptionHeight, inCallSpacing);
+    layOutInCall();
+}
+
+// The in-call buttons keep the picture's gap from the picture above them, and their captions stay
+// clear of a ring at its largest. Their rows stand the layout's spacing apart where the room
+// allows; on a wide, short screen the call buttons move down into the band that the tabs leave
+// free during a call, and the rows come closer, never so close that a caption of the upper row
+// reaches the lower one.
+void PhoneLayout::layOutInCall()
+{
+    const double room = bottomSpacerHeight();
+    const double clear = pictureGap;
+    // What a grown ring takes above the call buttons' panel, with half a gap to spare.
+    const double ringClear = CallRings::growth * circleSizeX / 2 - buttonsPanelHeight / 2 + clear / 2;
+    inCallRowSpacing =
+        std::clamp(room + bottomHeight - ringClear - clear - 2 * inCallButton - inCallCaptionHeight,
+                   inCallCaptionHeight, inCallSpacing);
+    const double grid = 2 * inCallButton + inCallRowSpacing + inCallCaptionHeight;
+    inCallTop = std::max(clear, (room - grid) / 2);
+    callButtonsDrop = std::clamp(ringClear - (room - inCallTop - grid), 0.0, bottomHeight);
 }
 
 double PhoneLayout::bottomSpacerHeight() const

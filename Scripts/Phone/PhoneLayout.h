@@ -38,6 +38,7 @@ class PhoneLayout : public QObject {
     KESTRUNE_SIZE(inCallButton)
     KESTRUNE_SIZE(inCallSpacing)
     KESTRUNE_SIZE(inCallRowSpacing)
+    KESTRUNE_SIZE(inCallTop)
     KESTRUNE_SIZE(inCallLabelFont)
     KESTRUNE_SIZE(inCallCaptionHeight)
     KESTRUNE_SIZE(rowHeight)
@@ -55,6 +56,7 @@ class PhoneLayout : public QObject {
     KESTRUNE_SIZE(smallButtonHeight)
     KESTRUNE_SIZE(circleSizeX)
     KESTRUNE_SIZE(circleSizeY)
+    KESTRUNE_SIZE(callButtonsDrop)
     KESTRUNE_SIZE(tabFont)
     KESTRUNE_SIZE(listPadding)
     KESTRUNE_SIZE(listSpacing)
@@ -78,9 +80,13 @@ public:
         numberFont, timerFont;
     double dotsWidth, dotsHeight, timerWidth, inCallButton, inCallSpacing, inCallRowSpacing, inCallLabelFont,
         inCallCaptionHeight;
+    // Where the in-call buttons' upper row stands in the bottom spacer.
+    double inCallTop;
     double rowHeight, keyWidth, keyHeight, digitWidth, digitHeight, digitFont, lettersFont, voicemailWidth,
         voicemailHeight;
     double callButtonWidth, callButtonHeight, smallButtonWidth, smallButtonHeight, circleSizeX, circleSizeY;
+    // How far the call buttons stand lower during a call than under the number pad.
+    double callButtonsDrop;
     double tabFont;
     double listPadding, listSpacing, callTextWidth, callLabelHeight, callRowTextHeight, callIconSize,
         callRowWidth, callRowPaddingLeft, callRowPaddingVertical, callRowFont;
@@ -89,4 +95,7 @@ public:
     // number line, the state line, the line of the calling dots (or the timer, or their place
     // holder, which are as high), the gap and the picture.
     double bottomSpacerHeight() const;
+
+private:
+    void layOutInCall();
 };

@@ -2,7 +2,8 @@ import QtQuick
 import Kestrune
 
 // Under the number pad: the video key, the green call button, the red end button and the
-// back key; while a call rings the two round buttons pulse.
+// back key; while a call rings the two round buttons pulse. During a call they stand as much
+// lower as the layout asks, so that the rings pass clear of the in-call buttons.
 Item {
     id: panel
     objectName: "call_buttonsPanel"
@@ -14,6 +15,7 @@ Item {
 
     Row {
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: panel.shown.infoPanelTall ? panel.sizes.callButtonsDrop : 0
         SmallCallKey {
             anchors.verticalCenter: parent.verticalCenter
             objectName: "Video_btn"

@@ -85,7 +85,6 @@ Item {
             height: panel.sizes.pictureSize
             picture: panel.shown.profilePicture
             pictureVisible: panel.shown.profilePictureVisible
-            placeholder: ("" + panel.shown.backgroundPicture.source) === ""
             visible: panel.shown.pictureMask
         }
         InCallButtons {

@@ -9,8 +9,8 @@ Item {
     required property PhoneLayout sizes
 
     Column {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -spacer.sizes.inCallCaptionHeight / 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: spacer.sizes.inCallTop
         spacing: spacer.sizes.inCallRowSpacing
         Repeater {
             model: [

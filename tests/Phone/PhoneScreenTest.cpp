@@ -2,8 +2,10 @@
 // text, the tabs and the colours of the dial pad and the list tabs.
 
 #include "tests/Phone/CallScreen.h"
+#include "tests/support/OnScreen.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Phone/CallFlow.h"
 #include "Scripts/Phone/PhoneElements.h"
@@ -173,9 +175,10 @@ TEST(PhoneScreen, TheViewsDrawTheLayoutsSizes)
     EXPECT_EQ(today->property("font").value<QFont>().pixelSize(), 60);
 }
 
-// On every screen shape the captions of the in-call buttons stay clear of the buttons under
+// On every screen shape the in-call buttons keep a gap from the picture above them, and their
+// captions stay clear of the ringing call's rings at their largest and of the buttons under
 // them; where there is room the rows keep the layout's spacing.
-TEST(PhoneScreen, TheInCallCaptionsStayClearOfTheEndButton)
+TEST(PhoneScreen, TheInCallButtonsStayClearOfThePictureAndTheRings)
 {
     const struct {
         QSize screen;
@@ -184,21 +187,82 @@ TEST(PhoneScreen, TheInCallCaptionsStayClearOfTheEndButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen.height());
         PhoneDriver phone({.size = c.screen});
-        phone.scene().main().set(&MainFields::outgoingAnswerWait, 20.0);
-        openDialPad(phone);
-        type(phone, QStringLiteral("0301234"));
-        phone.tap(phone.find(QStringLiteral("Call_Start")));
-        phone.advance(50);
+        const double gap = phone.scene().telephone().layout()->pictureGap;
+        ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(
+            QStringLiteral(":/images/samples/profile.svg"), QStringLiteral("UP")));
+        phone.tapKey(Qt::Key_Space);
+        phone.advance(990);
         const QRectF first = onScreen(phone.find(QStringLiteral("firstPanel")));
         const QRectF second = onScreen(phone.find(QStringLiteral("secondPanel")));
         const QRectF upperCaption = onScreen(phone.findText(QStringLiteral("Tastatur")));
-        const QRectF lowerCaption = onScreen(phone.findText(QStringLiteral("Video")));
-        const QRectF plate = onScreen(childOf(phone.find(QStringLiteral("Call_End")), "Plate"));
+        QRectF lowerCaptions = onScreen(phone.findText(QStringLiteral("Hinzufügen")));
+        for (const char* caption : {"Video", "Kontakte"})
+            lowerCaptions |= onScreen(phone.findText(QString::fromLatin1(caption)));
         if (c.rowSpacing > 0) {
             EXPECT_EQ(second.top() - first.bottom(), c.rowSpacing);
         }
         EXPECT_LE(upperCaption.bottom(), second.top());
-        EXPECT_LE(lowerCaption.bottom(), plate.top());
-        EXPECT_LE(onScreen(phone.find(QStringLiteral("call_profilePictureMask"))).bottom(), first.top());
+        EXPECT_GE(first.top() - onScreen(phone.find(QStringLiteral("call_profilePictureMask"))).bottom(),
+                  gap - 0.5);
+        for (const char* button : {"Call_Start", "Call_End"}) {
+            SCOPED_TRACE(button);
+            QQuickItem* ring = childOf(phone.find(QString::fromLatin1(button)), "circle");
+            ASSERT_TRUE(ring);
+            EXPECT_GT(ring->width(), 1.45 * phone.scene().telephone().layout()->circleSizeX)
+                << "near its largest";
+            EXPECT_LE(lowerCaptions.bottom(), onScreen(ring).top());
+            EXPECT_LE(onScreen(ring).bottom(), c.screen.height());
+        }
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        phone.advance(50);
+        EXPECT_LE(lowerCaptions.bottom(),
+                  onScreen(childOf(phone.find(QStringLiteral("Call_End")), "Plate")).top());
+    }
+}
+
+namespace {
+// What a person sees drawn inside the caller's round picture.
+int drawnInPicture(PhoneDriver& phone)
+{
+    phone.advance(50);
+    QQuickItem* mask = phone.find(QStringLiteral("call_profilePictureMask"));
+    if (!mask)
+        return -1;
+    int drawn = 0;
+    for (const onscreen::Seen& s : onscreen::seen(phone.window()))
+        if (mask->isAncestorOf(s.item) && s.item->flags().testFlag(QQuickItem::ItemHasContents))
+            ++drawn;
+    return drawn;
+}
+} // namespace
+
+// A caller without a picture, or whose picture is switched off, leaves the circle empty on every
+// call screen; a stored picture shows.
+TEST(PhoneScreen, ACallerWithoutAPictureLeavesTheCircleEmpty)
+{
+    const QString picture = QStringLiteral(":/images/samples/profile.svg");
+    {
+        SCOPED_TRACE("an incoming caller with the picture switched off");
+        PhoneDriver phone;
+        ASSERT_TRUE(phone.scene().pictures().SetICProfilepicture(picture, QStringLiteral("UP")));
+        phone.scene().main().set(&MainFields::icActiveprofilePicture, false);
+        phone.tapKey(Qt::Key_Space);
+        EXPECT_EQ(drawnInPicture(phone), 0) << "ringing";
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        EXPECT_EQ(drawnInPicture(phone), 0) << "answered";
+    }
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "a number with a picture" : "a number without a picture");
+        PhoneDriver phone;
+        if (stored) {
+            ASSERT_TRUE(phone.scene().pictures().AddProfilePicture(QStringLiteral("0301"), picture, 0));
+        }
+        openDialPad(phone);
+        type(phone, QStringLiteral("0301"));
+        phone.tap(phone.find(QStringLiteral("Call_Start")));
+        EXPECT_EQ(drawnInPicture(phone) > 0, stored) << "calling";
+        phone.advance(2100);
+        ASSERT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
+        EXPECT_EQ(drawnInPicture(phone) > 0, stored) << "connected";
     }
 }

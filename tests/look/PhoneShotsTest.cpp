@@ -1,6 +1,6 @@
 // Screenshots of the phone app in both designs and at two sizes, for looking at: the dial pad,
 // an outgoing call waiting and connected (to a number, to a contact with a round and with a
-// full-screen picture), an incoming call with the round, the full-screen and no picture and
+// full-screen picture), an incoming call with the round, the full-screen and no picture, its rings grown, and
 // answered, and the call list, short and full. They are written only when KESTRUNE_SCREENSHOTS
 // names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='PhoneShots.*'
@@ -97,6 +97,12 @@ const Shot shots[] = {
     {"phone-calling-contact", [](PhoneDriver& p) { callContact(p, false); }},
     {"phone-calling-fullpicture", [](PhoneDriver& p) { callContact(p, true); }},
     {"phone-incoming", [](PhoneDriver& p) { ringWith(p, 0); }},
+    // The rings late in their pulse (the shot is taken half a second on), near their largest.
+    {"phone-incoming-rings",
+     [](PhoneDriver& p) {
+         ringWith(p, 0);
+         p.advance(300);
+     }},
     {"phone-incoming-nopicture",
      [](PhoneDriver& p) {
          p.scene().main().set(&MainFields::incomingCallName, QStringLiteral("Praxis Dr. Hohenberg-Wagner"));

@@ -87,9 +87,8 @@ void ContactBook::DeleteContactFromName(const QString& name, bool noReload, bool
         items.end());
     if (noReload)
         return;
-    // The file keeps the old headers until the next save.
-    save();
     MakeContactBook();
+    save();
     DestroyContactBook();
     CreateContactBook(silent ? QStringLiteral("silent") : QString());
 }
@@ -127,11 +126,10 @@ int ContactBook::FillContactList(int contactAmount, const QString& numberType, b
 {
     const int made = generator().fill(*PhoneBook, usedGenericContactPictures(), contactAmount, numberType,
                                       {berlin, frankfurt, hamburg, koeln, munich}, profilepictures);
-    // The file lacks the new headers until the next save.
+    MakeContactBook();
     const bool stored = save();
     if (saved)
         *saved = stored;
-    MakeContactBook();
     return made;
 }
 
@@ -193,12 +191,16 @@ void ContactBook::LoadData(const GameDataPtr& data)
     m_data = data;
     PhoneBook = data->contacts.PhoneBook;
     FavoriteList = data->contacts.FavoriteList;
+    // A file may hold its book in any order and headers of letters no name begins with any more.
+    contactOrder::order(*PhoneBook);
     // The old rows name the last profile's records; the new ones are built as shown before.
     build(m_shown);
 }
 
+// The book is stored as it is shown, so that a rename or a deletion reaches the file in order.
 void ContactBook::SaveData(GameData& data)
 {
+    contactOrder::order(*PhoneBook);
     data.contacts.PhoneBook = PhoneBook;
     data.contacts.FavoriteList = FavoriteList;
     if (m_data && &data != m_data.get())

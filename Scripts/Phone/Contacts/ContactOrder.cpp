@@ -1,6 +1,7 @@
 #include "Scripts/Phone/Contacts/ContactOrder.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
@@ -22,23 +23,42 @@ bool isHeader(const QString& name)
     return name.size() == 1 && name.at(0) >= QLatin1Char('A') && name.at(0) <= QLatin1Char('Z');
 }
 
+namespace {
+// The header a name raises: its first character when that is a capital letter. A name beginning
+// with a small letter, a digit or a sign raises none.
+QString initialOf(const QString& name)
+{
+    const QString first = name.left(1);
+    return isHeader(first) ? first : QString();
+}
+
+ContactPtr header(const QString& letter, std::size_t entries)
+{
+    auto made = std::make_shared<Contact>();
+    made->index = int(entries) + 1;
+    made->name = letter;
+    return made;
+}
+
+QSet<QString> initialsOf(const std::vector<ContactPtr>& items)
+{
+    QSet<QString> used;
+    for (const ContactPtr& c : items)
+        if (!isHeader(c->name))
+            if (const QString letter = initialOf(c->name); !letter.isEmpty())
+                used.insert(letter);
+    return used;
+}
+} // namespace
+
 void MakeContactBook(SerializableContactList& book)
 {
     auto& items = book.items;
-    items.erase(
-        std::remove_if(items.begin(), items.end(), [](const ContactPtr& c) { return isHeader(c->name); }),
-        items.end());
-    // A name beginning with a small letter, a digit or a sign raises no header.
-    for (const QString& letter : Letters()) {
-        const bool used = std::any_of(items.begin(), items.end(),
-                                      [&](const ContactPtr& c) { return c->name.startsWith(letter); });
-        if (!used)
-            continue;
-        auto header = std::make_shared<Contact>();
-        header->index = int(items.size()) + 1;
-        header->name = letter;
-        items.push_back(header);
-    }
+    std::erase_if(items, [](const ContactPtr& c) { return isHeader(c->name); });
+    const QSet<QString> used = initialsOf(items);
+    for (const QString& letter : Letters())
+        if (used.contains(letter))
+            items.push_back(header(letter, items.size()));
 }
 
 QCollator collator()
@@ -64,6 +84,26 @@ void sort(SerializableContactList& book)
               [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         book.items[i] = std::move(keyed[i].second);
+}
+
+// A header that stays keeps its record, so a book in order comes out as it went in.
+void order(SerializableContactList& book)
+{
+    auto& items = book.items;
+    const QSet<QString> used = initialsOf(items);
+    QSet<QString> headed;
+    std::erase_if(items, [&](const ContactPtr& c) {
+        if (!isHeader(c->name))
+            return false;
+        if (!used.contains(c->name) || headed.contains(c->name))
+            return true;
+        headed.insert(c->name);
+        return false;
+    });
+    for (const QString& letter : Letters())
+        if (used.contains(letter) && !headed.contains(letter))
+            items.push_back(header(letter, items.size()));
+    sort(book);
 }
 
 } // namespace contactOrder

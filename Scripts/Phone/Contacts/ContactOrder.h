@@ -17,4 +17,7 @@ void MakeContactBook(SerializableContactList& book);
 // Case-sensitive, by the device's language, or by German rules on a device that names none.
 QCollator collator();
 void sort(SerializableContactList& book);
+// The book as it is shown and stored: one header for each letter that begins a name, none
+// other, and in order.
+void order(SerializableContactList& book);
 } // namespace contactOrder

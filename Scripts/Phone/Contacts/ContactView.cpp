@@ -42,8 +42,7 @@ void ContactBook::CreateContactBook(const QString& silentmode)
 // The update derives the headers itself and leaves the favourites alone.
 void ContactBook::UpdateContactBook(bool silentmode)
 {
-    MakeContactBook();
-    contactOrder::sort(*PhoneBook);
+    contactOrder::order(*PhoneBook);
     build(!silentmode);
 }
 

@@ -45,12 +45,7 @@ Rectangle {
         objectName: "HeadPanel"
         width: parent.width
         height: panel.closedHeight
-        // A touch anywhere on the head opens and closes the panel, as on the button.
-        MouseArea {
-            anchors.fill: parent
-            enabled: !panel.editing
-            onClicked: panel.contactBook.tapMenu(panel.index)
-        }
+        // Only the menu button opens and closes the panel; the picture takes a touch in an edit.
         Item {
             id: mask
             objectName: "ImageMask"

@@ -14,10 +14,11 @@ TEST_F(ContactsTest, HeadersStandBeforeTheNamesOfTheirLetter)
     EXPECT_TRUE(book.AddContact(QStringLiteral("Anna"), QStringLiteral("2"), false));
     EXPECT_TRUE(book.AddContact(QStringLiteral("anton"), QStringLiteral("3"), false));
     EXPECT_TRUE(book.AddContact(QStringLiteral("3er Gruppe"), QStringLiteral("4"), false));
-    // The headers are derived at the end of the list, without a header for small letters or digits.
-    EXPECT_EQ(bookNames(), (QStringList{"Bert", "Anna", "anton", "3er Gruppe", "A", "B"}));
-    EXPECT_EQ(book.PhoneBook->items.front()->index, -1) << "the first contact of an empty book";
-    EXPECT_EQ(book.PhoneBook->items.back()->index, 6);
+    // Stored in order, without a header for small letters or digits.
+    EXPECT_EQ(bookNames(), (QStringList{"3er Gruppe", "A", "Anna", "anton", "B", "Bert"}));
+    EXPECT_EQ(namesOf(*stored()->contacts.PhoneBook), bookNames());
+    EXPECT_EQ(book.find(QStringLiteral("Bert"))->index, -1) << "the first contact of an empty book";
+    EXPECT_EQ(book.find(QStringLiteral("B"))->index, 6);
     EXPECT_TRUE(book.ContactExists(QStringLiteral("A")));
     EXPECT_FALSE(book.ContactExists(QStringLiteral("C")));
     EXPECT_FALSE(book.ContactExists(QStringLiteral("anna"))) << "names compare exactly";
@@ -49,15 +50,32 @@ TEST_F(ContactsTest, ALetterIsNoContactsName)
     EXPECT_TRUE(book.shown()) << "shown even without rows";
 }
 
-TEST_F(ContactsTest, DeletingTheLastNameOfALetterDropsItsHeaderAfterTheSave)
+TEST_F(ContactsTest, DeletingTheLastNameOfALetterDropsItsHeaderFromTheFileToo)
 {
     book.AddContact(QStringLiteral("Anna"), QString(), false);
     book.AddContact(QStringLiteral("Bert"), QString(), false);
     book.DeleteContactFromName(QStringLiteral("Bert"), false, true);
     EXPECT_EQ(bookNames(), (QStringList{"A", "Anna"}));
-    EXPECT_EQ(namesOf(*stored()->contacts.PhoneBook), (QStringList{"Anna", "A", "B"}))
-        << "the save comes before the derivation";
+    EXPECT_EQ(namesOf(*stored()->contacts.PhoneBook), (QStringList{"A", "Anna"}));
     EXPECT_FALSE(book.shown());
+}
+
+// A file may hold its book in any order, with headers of letters that no name begins with.
+TEST_F(ContactsTest, ALoadedBookIsInOrderWithTheHeadersOfItsNames)
+{
+    const GameDataPtr file = GameData::make({});
+    for (const char* name : {"Cem", "B", "anton", "Anna", "C"})
+        file->contacts.PhoneBook->items.push_back(
+            std::make_shared<Contact>(Contact{0, QString::fromLatin1(name), QString(), false}));
+    ASSERT_TRUE(FileDataHandler(dir.path(), QStringLiteral("data.phone"), false, QStringLiteral("Vireto"), {})
+                    .Save(*file, QStringLiteral("Default")));
+    store.LoadProfile();
+    const QStringList ordered{"A", "Anna", "anton", "C", "Cem"};
+    EXPECT_EQ(bookNames(), ordered);
+    QStringList rows;
+    for (int row = 0; row < book.rows()->rowCount(); ++row)
+        rows << book.rows()->data(book.rows()->index(row), ContactListModel::NameRole).toString();
+    EXPECT_EQ(rows, ordered);
 }
 
 TEST_F(ContactsTest, FavouritesAreNumberedInTheOrderOfMarking)
@@ -83,7 +101,8 @@ TEST_F(ContactsTest, FavouritesAreNumberedInTheOrderOfMarking)
 
 TEST_F(ContactsTest, RandomContactsAreNewNamesWithNumbersOfTheChosenTables)
 {
-    book.AddContact(names.surenameList[0] + QLatin1Char(' ') + names.lastnameList[0], QString(), false);
+    const QString added = names.surenameList[0] + QLatin1Char(' ') + names.lastnameList[0];
+    book.AddContact(added, QString(), false);
     EXPECT_EQ(book.FillContactList(10, QStringLiteral("Handy"), false, false, false, false, false, true), 10);
     QSet<QString> seen;
     for (const ContactPtr& c : book.PhoneBook->items) {
@@ -97,7 +116,8 @@ TEST_F(ContactsTest, RandomContactsAreNewNamesWithNumbersOfTheChosenTables)
     }
     EXPECT_EQ(seen.size(), 11);
     EXPECT_EQ(book.usedGenericContactPictures().size(), 10) << "a picture each, none twice";
-    const QString generated = book.PhoneBook->items[1]->name;
+    const QString generated =
+        *std::find_if(seen.begin(), seen.end(), [&](const QString& n) { return n != added; });
     EXPECT_TRUE(pictures.GetPicturePath(generated)->startsWith(QLatin1String("generic-")));
     EXPECT_FALSE(pictures.ProfilepictureOrientationList->contains(generated))
         << "a built-in picture has no turn";
@@ -164,6 +184,7 @@ TEST_F(ContactsTest, ARenameTakesThePicturesAndTheFavouriteAlong)
     ASSERT_TRUE(zora);
     EXPECT_FALSE(book.ContactExists(QStringLiteral("Anna")));
     EXPECT_EQ(bookNames(), (QStringList{"B", "Bert", "Z", "Zora"}));
+    EXPECT_EQ(namesOf(*stored()->contacts.PhoneBook), bookNames()) << "the file holds the renamed in order";
     EXPECT_EQ(pictures.ProfilepictureOrientationList->value(QStringLiteral("Zora")), QLatin1String("RIGHT"))
         << "the picture keeps its turn";
     EXPECT_FALSE(pictures.KeyExists(QStringLiteral("Anna")));

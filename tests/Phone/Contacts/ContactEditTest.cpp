@@ -6,9 +6,14 @@
 
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/Tooltip.h"
+#include "Scripts/DataPersistance/FileDataHandler.h"
+#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Menu/MainMenu.h"
 #include "Scripts/Shell/Navigation.h"
 
 #include <QFile>
+
+#include <functional>
 
 using namespace contact_tests;
 using shell_test::loggedDuring;
@@ -331,4 +336,71 @@ TEST(ContactEdit, OnlyTheCallScreenLogsABuiltInPictureUnderTheNameAsItStands)
     });
     EXPECT_EQ(called.filter(QStringLiteral("Found ContactPicture")),
               QStringList{QStringLiteral("Found ContactPicture for Anna %1! Generic Nr.: 3")});
+}
+
+// A renamed contact and the deleted last name of a letter show in order after every load, and
+// the file holds the book in that order: one header for each letter in use, none other.
+TEST(ContactEdit, EveryLoadShowsTheBookInOrderWithTheHeadersInUse)
+{
+    PhoneDriver phone;
+    phone.scene().main().ABClockToggle = true;
+    phone.scene().homeScreen().UpdateInboxNotes();
+    ContactBook& book = bookOf(phone);
+    for (const char* name : {"Anna", "Bert", "Cem"})
+        book.AddContact(QString::fromLatin1(name), QStringLiteral("0171 3920011"), false);
+    book.DestroyContactBook();
+    book.CreateContactBook(QStringLiteral("silent"));
+    phone.tap(phone.find(QStringLiteral("ABContacts")));
+    phone.advance(300);
+    editPanel(phone, 5);
+    typeInto(phone, 5, "NameTextInputField", QStringLiteral("Aaron Ahl"));
+    tapPart(phone, 5, "EditButton");
+    phone.advance(300);
+    const int bert = bookOf(phone).rows()->rowOf(bookOf(phone).find(QStringLiteral("Bert")).get());
+    editPanel(phone, bert);
+    tapPart(phone, bert, "deleteContactButton");
+    phone.advance(300);
+
+    const std::string ordered = "A / Aaron Ahl / Anna";
+    auto shown = [&] {
+        QStringList names;
+        const ContactListModel& rows = *bookOf(phone).rows();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            names << rows.data(rows.index(row), ContactListModel::NameRole).toString();
+        return names.join(QStringLiteral(" / ")).toStdString();
+    };
+    auto stored = [&] {
+        QStringList names;
+        FileDataHandler reader(phone.dataDir(), QStringLiteral("data.phone"), false, QString(), {});
+        const GameDataPtr file = reader.Load(QStringLiteral("Default"));
+        for (const ContactPtr& c : file->contacts.PhoneBook->items)
+            names << c->name;
+        return names.join(QStringLiteral(" / ")).toStdString();
+    };
+    EXPECT_EQ(shown(), ordered);
+    EXPECT_EQ(stored(), ordered);
+
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"R", [&] { phone.tapKey(Qt::Key_R); }},
+        {"the clock icon",
+         [&] {
+             phone.tapKey(Qt::Key_Q);
+             phone.tap(phone.find(QStringLiteral("ABClock")));
+         }},
+        {"the menu",
+         [&] {
+             phone.tap(phone.find(QStringLiteral("ABSettings")));
+             phone.advance(300);
+             phone.scene().mainMenu().SaveAndExit(QStringLiteral("Profil gespeichert!"));
+         }},
+        {"a new start, as after a new frame rate", [&] { phone.restart(); }},
+        {"a profile switch", [&] { phone.scene().main().LoadProfileSettings(QStringLiteral("Default")); }},
+    };
+    for (const auto& [load, run] : loads) {
+        SCOPED_TRACE(load);
+        run();
+        phone.advance(300);
+        EXPECT_EQ(shown(), ordered);
+        EXPECT_EQ(stored(), ordered);
+    }
 }

@@ -57,6 +57,31 @@ TEST(ContactPanels, OnePanelOpensAtATimeAndShowsItsInfoOnceGrown)
     EXPECT_TRUE(infoShown(phone, 3));
 }
 
+// Outside an edit the name, the picture and the free space of the head take no touch; in an
+// edit the picture asks the gallery.
+TEST(ContactPanels, OnlyTheMenuButtonOpensAPanel)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    const qreal closed = heightOf(phone, 1);
+    QQuickItem* head = part(panel(phone, 1), "HeadPanel");
+    for (const char* name : {"NameTextInputField", "ImageMask"}) {
+        tapPart(phone, 1, name);
+        phone.advance(300);
+        EXPECT_EQ(heightOf(phone, 1), closed) << name;
+    }
+    phone.tapAt(head->mapToScene(QPointF(head->width() * 0.7, head->height() / 2)));
+    phone.advance(300);
+    EXPECT_EQ(heightOf(phone, 1), closed) << "between the name and the call button";
+    EXPECT_EQ(phone.gallery().opened, 0);
+
+    editPanel(phone, 1);
+    EXPECT_EQ(heightOf(phone, 1), 2 * closed);
+    tapPart(phone, 1, "ImageMask");
+    EXPECT_EQ(phone.gallery().opened, 1);
+    EXPECT_TRUE(bookOf(phone).editor()->editMode());
+}
+
 TEST(ContactPanels, AResetClosesAtOnceAndTheNextOpeningClosesItAgain)
 {
     PhoneDriver phone;
