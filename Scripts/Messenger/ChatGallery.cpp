@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent)
     : QAbstractListModel(parent), m_main(main), m_navigation(navigation)
 {
@@ -91,6 +94,17 @@ void ChatGallery::JumpToPosition(int index)
     m_position = index;
     logs::message(QStringLiteral("Jumped to SnapPosition ") + QString::number(index));
     emit openChanged();
+}
+
+int ChatGallery::SnapToPosition(qreal contentX, qreal pageWidth)
+{
+    if (m_pages.isEmpty() || pageWidth <= 0)
+        return 0;
+    // Rounding half down: a page exactly halfway off stays.
+    const int nearest = int(std::ceil(contentX / pageWidth - 0.5));
+    m_position = std::clamp(nearest, 0, int(m_pages.size()) - 1);
+    emit openChanged();
+    return m_position;
 }
 
 void ChatGallery::close()

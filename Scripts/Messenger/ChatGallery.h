@@ -30,6 +30,10 @@ public:
     int GetHistoryImagePosition(int historyMsgInt) const;
     void openImageViewer(int position);
     void JumpToPosition(int index);
+    // The page a swipe comes to rest on once the finger lets go: the one nearest to where the
+    // pages stand, the earlier at exactly halfway. `contentX` is how far the pages are pushed
+    // left of the first one.
+    Q_INVOKABLE int SnapToPosition(qreal contentX, qreal pageWidth);
     Q_INVOKABLE void close();
 
     bool isOpen() const { return m_open; }

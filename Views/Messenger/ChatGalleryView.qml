@@ -14,11 +14,24 @@ Rectangle {
         objectName: "ChatGallery"
         anchors.fill: parent
         orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.StopAtBounds
+        // The pages follow the finger and do not glide on; once it lets go they settle on the
+        // page the gallery picks.
+        maximumFlickVelocity: 0
         model: viewer.gallery
         Component.onCompleted: positionViewAtIndex(viewer.gallery.position, ListView.Beginning)
+        onDragStarted: settle.stop()
+        onDragEnded: {
+            settle.to = originX + viewer.gallery.SnapToPosition(contentX - originX, width) * width
+            settle.restart()
+        }
+        NumberAnimation {
+            id: settle
+            target: pages
+            property: "contentX"
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
         delegate: Item {
             id: page
             required property shownPicture picture
@@ -34,9 +47,27 @@ Rectangle {
                 fit: true
                 clip: false
             }
+            // Only a tap closes the viewer: a touch that moves on, in any direction, is a swipe,
+            // also where the pages cannot follow it. A mouse area rather than a tap handler: a
+            // pointer handler lets the touch go on to the chat under the viewer.
             MouseArea {
+                id: closer
+                property point start
+                property bool moved: false
                 anchors.fill: parent
-                onClicked: viewer.gallery.close()
+                onPressed: mouse => {
+                    closer.start = closer.mapToItem(viewer, mouse.x, mouse.y)
+                    closer.moved = false
+                }
+                onPositionChanged: mouse => {
+                    const at = closer.mapToItem(viewer, mouse.x, mouse.y)
+                    if (Math.hypot(at.x - closer.start.x, at.y - closer.start.y) >= Qt.styleHints.startDragDistance)
+                        closer.moved = true
+                }
+                onClicked: {
+                    if (!closer.moved)
+                        viewer.gallery.close()
+                }
             }
         }
     }
