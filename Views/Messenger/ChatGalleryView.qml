@@ -47,27 +47,10 @@ Rectangle {
                 fit: true
                 clip: false
             }
-            // Only a tap closes the viewer: a touch that moves on, in any direction, is a swipe,
-            // also where the pages cannot follow it. A mouse area rather than a tap handler: a
-            // pointer handler lets the touch go on to the chat under the viewer.
-            MouseArea {
-                id: closer
-                property point start
-                property bool moved: false
+            // Only a tap closes the viewer, never a swipe.
+            TapArea {
                 anchors.fill: parent
-                onPressed: mouse => {
-                    closer.start = closer.mapToItem(viewer, mouse.x, mouse.y)
-                    closer.moved = false
-                }
-                onPositionChanged: mouse => {
-                    const at = closer.mapToItem(viewer, mouse.x, mouse.y)
-                    if (Math.hypot(at.x - closer.start.x, at.y - closer.start.y) >= Qt.styleHints.startDragDistance)
-                        closer.moved = true
-                }
-                onClicked: {
-                    if (!closer.moved)
-                        viewer.gallery.close()
-                }
+                onTapped: viewer.gallery.close()
             }
         }
     }
