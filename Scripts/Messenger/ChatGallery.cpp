@@ -4,6 +4,7 @@
 #include "Scripts/Core/PhoneState.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
 #include "platform/Log.h"
 
 #include <QRegularExpression>
@@ -12,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent)
-    : QAbstractListModel(parent), m_main(main), m_navigation(navigation)
+ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, STBar& statusBar, QObject* parent)
+    : QAbstractListModel(parent), m_main(main), m_navigation(navigation), m_statusBar(statusBar)
 {
 }
 
@@ -80,6 +81,7 @@ void ChatGallery::openImageViewer(int position)
     m_open = true;
     JumpToPosition(position);
     m_navigation.setShowNavigationBar(false);
+    m_statusBar.SetColors(QStringLiteral("black"));
     emit openChanged();
 }
 
@@ -113,6 +115,8 @@ void ChatGallery::close()
         return;
     m_open = false;
     m_navigation.setShowNavigationBar(true);
+    // Back to the colours of the chat's background.
+    m_statusBar.SetColors(QStringLiteral("white"));
     m_main.set(&PhoneState::isWriting, false);
     emit openChanged();
 }

@@ -1,10 +1,11 @@
-// The chat's picture viewer on real swipes: only a tap closes it, and a released swipe settles
-// on the page nearest to where the pages stand.
+// The chat's picture viewer on real swipes: only a tap closes it, a released swipe settles on
+// the page nearest to where the pages stand, and the status bar can be read over it.
 
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/Pictures.h"
+#include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatGallery.h"
@@ -115,4 +116,25 @@ TEST(PictureViewer, AReleasedSwipeSettlesOnTheNearestPageInEitherDirection)
 
     phone.tap(phone.find(QStringLiteral("PicturePrefab_2")));
     EXPECT_FALSE(gallery.isOpen());
+}
+
+TEST(PictureViewer, TheStatusBarReadsOverTheBlackViewerInBothDesignsAndComesBackAsItWas)
+{
+    for (int design : {0, 1}) {
+        PhoneDriver phone;
+        phone.scene().skinHandler().setActiveSkin(design);
+        phone.scene().skinHandler().ChangeSkin(design);
+        const auto clock = [&] {
+            return phone.find(QStringLiteral("ClockLabel"))->property("color").value<QColor>();
+        };
+        ChatGallery& gallery = openViewer(phone, 1);
+        ASSERT_TRUE(gallery.isOpen());
+        const QColor behind =
+            phone.find(QStringLiteral("PictureViewPanel"))->property("color").value<QColor>();
+        EXPECT_GT(std::abs(clock().lightnessF() - behind.lightnessF()), 0.8) << "design " << design;
+        phone.tap(phone.find(QStringLiteral("PicturePrefab_1")));
+        ASSERT_FALSE(gallery.isOpen());
+        EXPECT_EQ(clock(), design ? QColor(0, 0, 0) : QColor(255, 255, 255))
+            << "design " << design << ": the chat's again";
+    }
 }
