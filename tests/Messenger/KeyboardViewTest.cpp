@@ -178,14 +178,15 @@ TEST(KeyboardView, TheBarGrowsWithTheFieldAndStaysOnTheKeyboard)
 TEST(KeyboardView, EveryKeyWearsTheDesignsOneKeyColourWhateverTheKeyboardStyle)
 {
     for (int design : {0, 1}) {
-        QImage looks[2];
-        for (int style : {0, 1}) {
-            PhoneDriver phone;
+        PhoneDriver phone;
+        chooseLook(phone, 0, design);
+        KeyboardHarness harness(phone);
+        raise(phone);
+        QQuickItem* panel = phone.find(QStringLiteral("keyboardPanel"));
+        ASSERT_TRUE(panel);
+        const auto look = [&](int style) {
             chooseLook(phone, style, design);
-            KeyboardHarness harness(phone);
-            raise(phone);
-            QQuickItem* panel = phone.find(QStringLiteral("keyboardPanel"));
-            ASSERT_TRUE(panel);
+            phone.advance(100);
             QSet<QString> fills;
             int caps = 0;
             const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -201,10 +202,11 @@ TEST(KeyboardView, EveryKeyWearsTheDesignsOneKeyColourWhateverTheKeyboardStyle)
             const std::string where = "style " + std::to_string(style) + ", design " + std::to_string(design);
             EXPECT_EQ(caps, 6 + 10 + 11 + 11 + 9 + 5) << where << ": the top bar's icons are keys too";
             EXPECT_EQ(fills, QSet<QString>{harness.keyboard().skin().surface.name()}) << where;
-            const QRectF area = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
-            looks[style] = phone.grab().copy(area.toRect());
-        }
-        EXPECT_EQ(looks[0], looks[1]) << "design " << design << ": the style changes nothing on the keyboard";
+            return phone.grab().copy(
+                panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toRect());
+        };
+        const QImage modern = look(0);
+        EXPECT_EQ(look(1), modern) << "design " << design << ": the style changes nothing on the keyboard";
     }
 }
 
