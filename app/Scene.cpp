@@ -125,8 +125,9 @@ void Scene::buildShell()
     m_brightness = std::make_unique<BrightnessControl>(
         BrightnessControl::Peers{main, *m_background, *m_keyboard, m_devices.clock, *m_screen});
     m_cameraAdjustment = std::make_unique<FrontCameraAdjustment>(main, *m_sTBar, width);
-    m_chat = std::make_unique<Chat>(ChatWindow::Peers{main, main, *m_navigation, *m_tooltip, *m_store,
-                                                      *m_skinHandler, m_config.screenSize.height()});
+    m_chat =
+        std::make_unique<Chat>(ChatWindow::Peers{main, main, *m_navigation, *m_sTBar, *m_tooltip, *m_store,
+                                                 *m_skinHandler, m_config.screenSize.height()});
     connect(m_chat->window(), &ChatWindow::colorsNeeded, &main, &MAIN::UpdateColors);
     m_internalKeyboard = std::make_unique<InternalKeyboard>(
         InternalKeyboard::Peers{main, *m_skinHandler, m_devices.clock, *m_screen});

@@ -51,6 +51,9 @@ PresetTexts PresetTexts::make(const QString& siteUrl)
         QStringLiteral("Ich habe heute einen neuen Podcast entdeckt und konnte nicht aufhören zuzuhören"),
         QStringLiteral("Ein gutes Gespräch kann manchmal alle Sorgen vergessen machen"),
     };
+    // Without an address the pointer to the site would read as a sentence broken off.
+    if (siteUrl.trimmed().isEmpty())
+        t.MessageList.removeFirst();
     t.introList = {
         QStringLiteral("Hallo"),
         QStringLiteral("Grütziwohl"),

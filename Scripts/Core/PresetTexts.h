@@ -6,7 +6,7 @@
 #include <QStringList>
 
 struct PresetTexts {
-    QStringList MessageList;  // statements; the first points to the maker's web site
+    QStringList MessageList;  // statements; the first points to the maker's web site, if any
     QStringList introList;    // greetings
     QStringList questionList; // questions
     QStringList reactionList; // reactions

@@ -4,12 +4,16 @@
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Messenger/GalleryPages.h"
 #include "Scripts/Shell/Navigation.h"
+#include "Scripts/Shell/STBar.h"
 #include "platform/Log.h"
 
 #include <QRegularExpression>
 
-ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent)
-    : QAbstractListModel(parent), m_main(main), m_navigation(navigation)
+#include <algorithm>
+#include <cmath>
+
+ChatGallery::ChatGallery(PhoneState& main, Navigation& navigation, STBar& statusBar, QObject* parent)
+    : QAbstractListModel(parent), m_main(main), m_navigation(navigation), m_statusBar(statusBar)
 {
 }
 
@@ -65,6 +69,7 @@ void ChatGallery::openImageViewer(int position)
     m_open = true;
     JumpToPosition(position);
     m_navigation.setShowNavigationBar(false);
+    m_statusBar.SetColors(QStringLiteral("black"));
     emit openChanged();
 }
 
@@ -81,12 +86,25 @@ void ChatGallery::JumpToPosition(int index)
     emit openChanged();
 }
 
+int ChatGallery::SnapToPosition(qreal contentX, qreal pageWidth)
+{
+    if (m_pages.isEmpty() || pageWidth <= 0)
+        return 0;
+    // Rounding half down: a page exactly halfway off stays.
+    const int nearest = int(std::ceil(contentX / pageWidth - 0.5));
+    m_position = std::clamp(nearest, 0, int(m_pages.size()) - 1);
+    emit openChanged();
+    return m_position;
+}
+
 void ChatGallery::close()
 {
     if (!m_open)
         return;
     m_open = false;
     m_navigation.setShowNavigationBar(true);
+    // Back to the colours of the chat's background.
+    m_statusBar.SetColors(QStringLiteral("white"));
     m_main.set(&PhoneState::isWriting, false);
     emit openChanged();
 }

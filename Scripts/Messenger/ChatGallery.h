@@ -1,6 +1,7 @@
 #pragma once
 // The chat's picture viewer: one page per picture the open chat already shows, opened at the
-// touched picture; while it is open the operator's keys and the navigation bar are off.
+// touched picture; while it is open the operator's keys and the navigation bar are off, and the
+// status bar is drawn for its black.
 
 #include "Scripts/Classes/ChatHistory.h"
 #include "Scripts/Core/Pictures/ShownPicture.h"
@@ -9,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class Navigation;
+class STBar;
 class Pictures;
 class PhoneState;
 
@@ -21,7 +23,7 @@ class ChatGallery : public QAbstractListModel {
 public:
     enum Role { LabelRole = Qt::UserRole + 1, PictureRole };
 
-    ChatGallery(PhoneState& main, Navigation& navigation, QObject* parent = nullptr);
+    ChatGallery(PhoneState& main, Navigation& navigation, STBar& statusBar, QObject* parent = nullptr);
     void attachPictures(const Pictures& pictures) { m_pictures = &pictures; }
 
     // The pages: every kept picture of the chat's messages up to the cursor, in the order the
@@ -31,6 +33,10 @@ public:
     int GetHistoryImagePosition(int historyMsgInt) const;
     void openImageViewer(int position);
     void JumpToPosition(int index);
+    // The page a swipe comes to rest on once the finger lets go: the one nearest to where the
+    // pages stand, the earlier at exactly halfway. `contentX` is how far the pages are pushed
+    // left of the first one.
+    Q_INVOKABLE int SnapToPosition(qreal contentX, qreal pageWidth);
     Q_INVOKABLE void close();
 
     bool isOpen() const { return m_open; }
@@ -47,6 +53,7 @@ signals:
 private:
     PhoneState& m_main;
     Navigation& m_navigation;
+    STBar& m_statusBar;
     const Pictures* m_pictures = nullptr;
     QStringList m_labels;
     QList<ShownPicture> m_pages;

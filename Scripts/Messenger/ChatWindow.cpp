@@ -38,7 +38,7 @@ QString yesNo(bool value)
 } // namespace
 
 ChatWindow::ChatWindow(Peers peers, QObject* parent)
-    : QObject(parent), m_p(peers), m_gallery(peers.main, peers.navigation)
+    : QObject(parent), m_p(peers), m_gallery(peers.main, peers.navigation, peers.statusBar)
 {
     connect(&m_p.main, &PhoneState::changed, this, &ChatWindow::statusChanged);
 }

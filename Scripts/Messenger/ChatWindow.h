@@ -47,6 +47,7 @@ public:
         PhoneState& main;
         ScreenSwitch& screens;
         Navigation& navigation;
+        STBar& statusBar;
         Tooltip& tooltip;
         const DataPersistanceManager& store;
         const SkinHandler& skinHandler;

@@ -3,6 +3,7 @@
 #include "Scripts/Classes/Words.h"
 #include "Scripts/Core/EmojiSheet.h"
 #include "Scripts/Core/SkinHandler.h"
+#include "Scripts/Core/Skins.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 
@@ -122,8 +123,7 @@ void InternalKeyboard::voice()
 
 void InternalKeyboard::setKeyboardColors()
 {
-    m_skin = m_p.skinHandler.active_KeyboardSkin;
-    m_classic = m_p.main.keyboardStyleInt == 1;
+    m_skin = (m_p.skinHandler.activeSkin() == 0 ? skins::black() : skins::white()).keyboardModern;
     emit skinChanged();
 }
 

@@ -45,7 +45,6 @@ class InternalKeyboard : public QObject, public KeyboardControl {
     Q_PROPERTY(QStringList emojiGlyphs READ emojiGlyphs CONSTANT)
     Q_PROPERTY(KeyboardMetrics metrics READ metrics CONSTANT)
     Q_PROPERTY(Skin skin READ skin NOTIFY skinChanged)
-    Q_PROPERTY(bool classicStyle READ classicStyle NOTIFY skinChanged)
     Q_PROPERTY(QColor recordingColor READ recordingColor NOTIFY skinChanged)
 public:
     struct Peers {
@@ -88,7 +87,8 @@ public:
     Q_INVOKABLE void inputTapped();
     Q_INVOKABLE void setInputFieldSize(double width, double height);
     Q_INVOKABLE void DeselectNextFrame();
-    // Takes the keyboard's colours from the active skin again.
+    // Takes the keyboard's colours from the active design again; the profile's keyboard style
+    // plays no part in them.
     Q_INVOKABLE void setKeyboardColors() override;
 
     double updateStartpoint(double input) { return m_bar.updateStartpoint(input); }
@@ -114,7 +114,6 @@ public:
     QStringList emojiGlyphs() const;
     KeyboardMetrics metrics() const { return m_metrics; }
     Skin skin() const { return m_skin; }
-    bool classicStyle() const { return m_classic; }
     // The counter's text: a red that reads on the text field of the design.
     QColor recordingColor() const;
 
@@ -142,7 +141,6 @@ private:
     KeyboardVoiceCounter m_counter;
     KeyboardInputBar m_bar{m_metrics};
     Skin m_skin;
-    bool m_classic = false;
     bool m_shown = true;
     bool m_watching = false;
     bool m_fieldSeen = false;

@@ -1,5 +1,7 @@
 #include "Scripts/Messenger/KeyboardMetrics.h"
 
+#include <cmath>
+
 KeyboardMetrics KeyboardMetrics::forScreen(QSize screen)
 {
     const int w = screen.width();
@@ -8,6 +10,7 @@ KeyboardMetrics KeyboardMetrics::forScreen(QSize screen)
     m.screenWidth = w;
     m.screenHeight = h;
     m.textSize = h / 30;
+    m.symbolSwitchSize = int(std::lround(m.textSize / 1.4));
     m.navigationHeight = h / 30 + h / 40;
     const int panelHeight = h / 3;
     m.rowHeight = panelHeight / 6.0;

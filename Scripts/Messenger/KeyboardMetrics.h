@@ -12,6 +12,7 @@ struct KeyboardMetrics {
     Q_PROPERTY(int screenWidth MEMBER screenWidth CONSTANT)
     Q_PROPERTY(int screenHeight MEMBER screenHeight CONSTANT)
     Q_PROPERTY(int textSize MEMBER textSize CONSTANT)
+    Q_PROPERTY(int symbolSwitchSize MEMBER symbolSwitchSize CONSTANT)
     Q_PROPERTY(int navigationHeight MEMBER navigationHeight CONSTANT)
     Q_PROPERTY(double rowHeight MEMBER rowHeight CONSTANT)
     Q_PROPERTY(int spacing MEMBER spacing CONSTANT)
@@ -35,7 +36,8 @@ public:
 
     int screenWidth = 0;
     int screenHeight = 0;
-    int textSize = 0;         // the key labels' font, an upper limit
+    int textSize = 0;         // the key labels' and emoji's font; a label shrinks only to fit its key
+    int symbolSwitchSize = 0; // the symbol switch's label, smaller than a letter
     int navigationHeight = 0; // room kept free for the navigation bar below the keyboard
     double rowHeight = 0;     // each of the panel's six rows
     int spacing = 0;          // between rows, and between keys in a row
@@ -52,7 +54,7 @@ public:
     int fieldHeight = 0; // the text field's height on one line
     int fieldMarginX = 0;
     int fieldMarginY = 0;
-    int fieldFontSize = 0;
+    int fieldFontSize = 0; // the typed text
     int emojiCell = 0;
 
     bool operator==(const KeyboardMetrics&) const = default;

@@ -7,6 +7,9 @@ QtObject {
     property int screenWidth: 1080
     property int screenHeight: 2400
 
+    // The navigation bar along the bottom edge.
+    readonly property int navigationBarHeight: h(30) + h(60)
+
     function w(divisor: int): int {
         return Math.floor(screenWidth / divisor)
     }

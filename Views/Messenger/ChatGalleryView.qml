@@ -14,11 +14,24 @@ Rectangle {
         objectName: "ChatGallery"
         anchors.fill: parent
         orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.StopAtBounds
+        // The pages follow the finger and do not glide on; once it lets go they settle on the
+        // page the gallery picks.
+        maximumFlickVelocity: 0
         model: viewer.gallery
         Component.onCompleted: positionViewAtIndex(viewer.gallery.position, ListView.Beginning)
+        onDragStarted: settle.stop()
+        onDragEnded: {
+            settle.to = originX + viewer.gallery.SnapToPosition(contentX - originX, width) * width
+            settle.restart()
+        }
+        NumberAnimation {
+            id: settle
+            target: pages
+            property: "contentX"
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
         delegate: Item {
             id: page
             required property shownPicture picture
@@ -34,9 +47,10 @@ Rectangle {
                 fit: true
                 clip: false
             }
-            MouseArea {
+            // Only a tap closes the viewer, never a swipe.
+            TapArea {
                 anchors.fill: parent
-                onClicked: viewer.gallery.close()
+                onTapped: viewer.gallery.close()
             }
         }
     }

@@ -51,15 +51,16 @@ Rectangle {
         width: Metrics.w(8)
         height: width
         anchors.verticalCenter: parent.verticalCenter
-        // The round picture keeps a margin inside its square, so that the rows breathe.
         Avatar {
             objectName: "ContactImage"
             anchors.centerIn: parent
-            size: Math.round(parent.width * 0.8)
+            size: parent.width
             name: row.name
             picture: row.avatar
         }
-        TapHandler {
+        // The picture opens the chat however long it is held.
+        TapArea {
+            anchors.fill: parent
             onTapped: row.chat.openChat(row.name)
         }
     }

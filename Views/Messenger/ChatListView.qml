@@ -48,8 +48,11 @@ Rectangle {
         id: rows
         objectName: "ChatMenuScrollview"
         anchors.top: header.bottom
+        // The rows run on down to the navigation bar; the last one, scrolled up, stands clear of
+        // it by the rows' side margin.
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Metrics.h(10)
+        anchors.bottomMargin: Metrics.navigationBarHeight
+        bottomMargin: Metrics.w(60)
         // The rows sit in the middle, with the same margin on either side.
         width: Metrics.screenWidth - 3 * Metrics.w(60)
         anchors.horizontalCenter: parent.horizontalCenter

@@ -14,10 +14,10 @@ Row {
         objectName: "SymbolKey"
         keyboard: row.keyboard
         label: "#?!"
-        special: true
+        preview: false
         capWidth: 2 * row.c + row.s
         padLeft: row.s
-        fontSize: Math.round(Math.min(row.metrics.textSize, row.metrics.rowHeight * 0.42) / 1.4)
+        fontSize: row.metrics.symbolSwitchSize
         onActivated: row.keyboard.symbolSwitch()
     }
     KeyboardKey {

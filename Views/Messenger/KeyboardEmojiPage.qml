@@ -38,7 +38,7 @@ GridView {
             objectName: "emojiCode"
             anchors.centerIn: parent
             text: cell.modelData
-            font.pixelSize: Math.min(page.metrics.textSize, Math.round(page.cellWidth * 0.64))
+            font.pixelSize: page.metrics.textSize
         }
         TapHandler {
             id: tap

@@ -10,8 +10,8 @@ Item {
     property real capWidth: 2 * metrics.keyWidth + metrics.spacing
     property real padLeft: metrics.spacing / 2
     property real padRight: metrics.spacing / 2
-    property color fill: keyboard.skin.surfaceHigh
-    property color ink: keyboard.skin.text
+    // Some glyphs sit smaller in their box than others.
+    property real glyphScale: 1
     signal activated
 
     width: capWidth + padLeft + padRight
@@ -23,15 +23,14 @@ Item {
         y: key.metrics.spacing / 2
         width: key.capWidth
         height: key.metrics.rowHeight
-        fill: key.fill
         pressed: tap.pressed
         Icon {
             anchors.centerIn: parent
             glyph: key.glyph
             width: parent.height
             height: parent.height
-            font.pixelSize: Math.round(parent.height * 0.42)
-            color: key.ink
+            font.pixelSize: Math.round(parent.height * 0.42 * key.glyphScale)
+            color: key.keyboard.skin.text
         }
     }
     TapHandler {

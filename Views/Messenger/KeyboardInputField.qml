@@ -15,8 +15,7 @@ Rectangle {
     readonly property int iconSize: Math.floor(metrics.fieldHeight * 0.46)
     readonly property int textWidth: width - 2 * padX - iconSize - metrics.fieldMarginX
     readonly property int maxLines: 5
-    // The layout's size is an upper limit: the text stays in proportion to the pill.
-    readonly property int fontSize: Math.min(metrics.fieldFontSize, Math.round(metrics.fieldHeight * 0.43))
+    readonly property int fontSize: metrics.fieldFontSize
 
     width: metrics.fieldWidth
     readonly property real lineHeight: text.contentHeight / Math.max(1, text.lineCount)

@@ -8,13 +8,12 @@ Item {
     id: key
     required property InternalKeyboard keyboard
     property string label
-    property bool special: false
-    property bool preview: label.length > 0 && !special
+    property bool preview: label.length > 0
     readonly property keyboardMetrics metrics: keyboard.metrics
     property real capWidth: metrics.keyWidth
     property real padLeft: metrics.spacing / 2
     property real padRight: metrics.spacing / 2
-    property int fontSize: Math.min(metrics.textSize, Math.round(metrics.rowHeight * 0.42))
+    property int fontSize: metrics.textSize
     readonly property bool down: tap.pressed
     signal activated
 
@@ -29,7 +28,6 @@ Item {
         y: key.metrics.spacing / 2
         width: key.capWidth
         height: key.metrics.rowHeight
-        special: key.special
         pressed: key.down
         PhoneText {
             anchors.centerIn: parent

@@ -19,9 +19,9 @@ Row {
         objectName: "ShiftKey"
         visible: row.withShift
         keyboard: row.keyboard
-        glyph: "\ue5d8"
-        fill: row.keyboard.shiftIcon > 0 ? row.keyboard.skin.surface : row.keyboard.skin.surfaceHigh
-        ink: row.keyboard.shiftIcon > 0 ? row.keyboard.skin.accent : row.keyboard.skin.text
+        // An arrow in lower case, the arrow on a bar with capitals.
+        glyph: row.keyboard.shiftIcon > 0 ? "\ue318" : "\ue5d8"
+        glyphScale: row.keyboard.shiftIcon > 0 ? 1.6 : 1
         onActivated: row.keyboard.shift()
     }
     Repeater {

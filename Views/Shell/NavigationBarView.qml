@@ -8,7 +8,7 @@ Item {
     required property SkinHandler skins
     required property bool overWallpaper
     readonly property int layoutHeight: Metrics.h(30)
-    readonly property int beginLayout: Metrics.screenHeight - Metrics.h(30) - Metrics.h(60)
+    readonly property int beginLayout: Metrics.screenHeight - Metrics.navigationBarHeight
     readonly property color ink: skins.active_navigationSkin.text
 
     y: beginLayout

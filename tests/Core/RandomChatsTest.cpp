@@ -67,6 +67,23 @@ TEST(PresetTexts, TablesHoldTheirTextsAndTheSiteAddress)
                                         QStringLiteral("Wohin geht’s in Urlaub?")}));
 }
 
+TEST(PresetTexts, WithoutASiteAddressNoStatementPointsToIt)
+{
+    const QStringList full = PresetTexts::make(QStringLiteral("https://kestrune.example")).MessageList;
+    for (const char* none : {"", "  "}) {
+        const QStringList statements = PresetTexts::make(QString::fromLatin1(none)).MessageList;
+        EXPECT_EQ(statements, full.mid(1)) << "the others stay, the last one still undrawn";
+    }
+    Generators g;
+    g.texts = PresetTexts::make(QString());
+    SerializableChatHistory chats;
+    g.random.MakeRandomChatLists(chats, 200);
+    for (const ChatHistoryPtr& chat : chats.items)
+        for (const ChatMessage& m : chat->history)
+            ASSERT_FALSE(m.message.startsWith(QStringLiteral("Check das mal aus")))
+                << chat->ContactName.toStdString();
+}
+
 TEST(RandomChats, ConversationsAnswerQuestionsAndNeverRepeatAText)
 {
     Generators g;

@@ -13,8 +13,8 @@
 
 namespace keyboard_testing {
 
-// Chooses the keyboard's style (0 modern, 1 classic) and the design (0 dark, 1 light), as a
-// profile with them would on loading.
+// Chooses the profile's keyboard style (0 or 1, which only picks the skin the skin handler offers)
+// and the design (0 dark, 1 light), as a profile with them would on loading.
 void chooseLook(testing_support::PhoneDriver& phone, int style, int design);
 
 class KeyboardHarness {

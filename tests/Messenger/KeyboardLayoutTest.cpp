@@ -3,6 +3,7 @@
 #include "tests/Messenger/KeyboardFakes.h"
 
 #include "Scripts/Core/Skins.h"
+#include "Scripts/DataPersistance/Data/GameData.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,14 @@ TEST(KeyboardLayout, SizesFollowTheScreen)
 {
     struct Case {
         QSize screen;
-        int textSize, navigationHeight, inputBar, emojiCell, keyboardHeight;
+        int textSize, symbolSwitch, typed, navigationHeight, inputBar, emojiCell, keyboardHeight;
     };
-    for (const Case c :
-         {Case{{1080, 2400}, 80, 140, 160, 108, 874}, Case{{720, 1600}, 53, 93, 106, 72, 579}}) {
+    for (const Case c : {Case{{1080, 2400}, 80, 57, 65, 140, 160, 108, 874},
+                         Case{{720, 1600}, 53, 38, 38, 93, 106, 72, 579}}) {
         const KeyboardMetrics m = KeyboardMetrics::forScreen(c.screen);
         EXPECT_EQ(m.textSize, c.textSize);
+        EXPECT_EQ(m.symbolSwitchSize, c.symbolSwitch);
+        EXPECT_EQ(m.fieldFontSize, c.typed);
         EXPECT_EQ(m.navigationHeight, c.navigationHeight);
         EXPECT_EQ(m.inputBarHeight, c.inputBar);
         EXPECT_EQ(m.emojiCell, c.emojiCell);
@@ -158,14 +161,22 @@ TEST(KeyboardLayout, DeselectingWaitsOneFrame)
     EXPECT_TRUE(f.messages.contains(QStringLiteral("Deselected!")));
 }
 
-TEST(KeyboardLayout, ColoursFollowTheDesignAndTheKeyboardStyle)
+TEST(KeyboardLayout, ColoursFollowTheDesignAloneNotTheKeyboardStyle)
 {
     KeyboardFixture f;
     EXPECT_EQ(f.keyboard.skin(), skins::black().keyboardModern);
+    f.skins.setActiveSkin(1);
     f.skins.ChangeSkin(1);
     EXPECT_EQ(f.keyboard.skin(), skins::white().keyboardModern)
         << "at once, not only when the list opens a chat";
-    f.main.keyboardStyleInt = 1;
-    f.keyboard.setKeyboardColors();
-    EXPECT_TRUE(f.keyboard.classicStyle());
+    for (int style : {1, 0, 5}) {
+        auto data = std::make_shared<GameData>();
+        data->skin.activeSkin = 1;
+        data->main.keyboardStyleInt = style;
+        f.main.keyboardStyleInt = style;
+        f.skins.LoadData(data);
+        f.skins.ChangeSkin(1);
+        f.keyboard.setKeyboardColors();
+        EXPECT_EQ(f.keyboard.skin(), skins::white().keyboardModern) << style;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -171,5 +172,95 @@ TEST(KeyboardView, TheBarGrowsWithTheFieldAndStaysOnTheKeyboard)
         EXPECT_EQ(bar->y() + bar->height(), panel->y());
         EXPECT_LE(field->height(), 6 * m.fieldHeight) << "five lines at most";
         EXPECT_EQ(harness.window.fits.back(), true);
+    }
+}
+
+TEST(KeyboardView, EveryKeyWearsTheDesignsOneKeyColourWhateverTheKeyboardStyle)
+{
+    for (int design : {0, 1}) {
+        PhoneDriver phone;
+        chooseLook(phone, 0, design);
+        KeyboardHarness harness(phone);
+        raise(phone);
+        QQuickItem* panel = phone.find(QStringLiteral("keyboardPanel"));
+        ASSERT_TRUE(panel);
+        const auto look = [&](int style) {
+            chooseLook(phone, style, design);
+            phone.advance(100);
+            QSet<QString> fills;
+            int caps = 0;
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (QString::fromLatin1(item->metaObject()->className()).startsWith("KeyboardKeyCap") &&
+                    item->isVisible()) {
+                    ++caps;
+                    fills.insert(item->property("color").value<QColor>().name());
+                }
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(panel);
+            const std::string where = "style " + std::to_string(style) + ", design " + std::to_string(design);
+            EXPECT_EQ(caps, 6 + 10 + 11 + 11 + 9 + 5) << where << ": the top bar's icons are keys too";
+            EXPECT_EQ(fills, QSet<QString>{harness.keyboard().skin().surface.name()}) << where;
+            return phone.grab().copy(
+                panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toRect());
+        };
+        const QImage modern = look(0);
+        EXPECT_EQ(look(1), modern) << "design " << design << ": the style changes nothing on the keyboard";
+    }
+}
+
+TEST(KeyboardView, LabelsAndTextTakeTheirFullSizeAndShrinkOnlyToFitTheirKey)
+{
+    struct Case {
+        QSize screen;
+        int label, symbolSwitch, typed;
+    };
+    for (const Case c :
+         {Case{{1080, 2400}, 80, 57, 65}, Case{{720, 1600}, 53, 38, 38}, Case{{1080, 1920}, 64, 46, 49}}) {
+        PhoneDriver phone({.size = c.screen});
+        KeyboardHarness harness(phone);
+        raise(phone);
+        const std::string where = std::to_string(c.screen.height());
+        // The key's own label, not the bubble that shows while it is held.
+        const auto label = [&](const char* key) -> QQuickItem* {
+            QQuickItem* item = phone.find(QString::fromLatin1(key));
+            const std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* at) -> QQuickItem* {
+                for (QQuickItem* child : at->childItems()) {
+                    if (!child->isVisible())
+                        continue;
+                    if (child->property("fontSizeMode").isValid() &&
+                        !child->property("text").toString().isEmpty())
+                        return child;
+                    if (QQuickItem* found = search(child))
+                        return found;
+                }
+                return nullptr;
+            };
+            return item ? search(item) : nullptr;
+        };
+        const auto fits = [&](const char* key, int size) {
+            QQuickItem* text = label(key);
+            ASSERT_TRUE(text) << key;
+            EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), size) << where << " " << key;
+            QQuickItem* cap = text->parentItem();
+            EXPECT_LE(text->property("contentWidth").toReal(), cap->width()) << where << " " << key;
+            EXPECT_LE(text->property("contentHeight").toReal(), cap->height()) << where << " " << key;
+        };
+        for (const char* key : {"Letter1_0", "Letter1_1", "Letter1_10", "Letter2_9", "Digit0", "CommaKey"})
+            fits(key, c.label);
+        fits("SymbolKey", c.symbolSwitch);
+        phone.tap(phone.find(QStringLiteral("ShiftKey")));
+        fits("Letter1_1", c.label); // the widest capital, W
+        phone.tap(phone.find(QStringLiteral("Letter1_1")));
+        QQuickItem* typed = phone.find(QStringLiteral("Text"));
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(typed->property("font").value<QFont>().pixelSize(), c.typed) << where;
+
+        phone.tap(phone.find(QStringLiteral("TopBarIcon0")));
+        QQuickItem* emoji = phone.find(QStringLiteral("emojiCode"));
+        ASSERT_TRUE(emoji);
+        EXPECT_EQ(emoji->property("font").value<QFont>().pixelSize(), c.label) << where;
+        EXPECT_LE(emoji->property("contentWidth").toReal(), harness.keyboard().metrics().emojiCell) << where;
     }
 }

@@ -1,5 +1,5 @@
-// Screenshots of the chat keyboard's pages in both designs, both keyboard styles and the usual
-// sizes, for looking at. They are written only when KESTRUNE_SCREENSHOTS names a folder:
+// Screenshots of the chat keyboard's pages in both designs and the usual sizes, for looking at. They are
+// written only when KESTRUNE_SCREENSHOTS names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='KeyboardScreenshots.*'
 
 #include "tests/Messenger/KeyboardHarness.h"
@@ -80,30 +80,27 @@ const Shot shots[] = {
 };
 } // namespace
 
-TEST(KeyboardScreenshots, EveryPageInBothDesignsStylesAndSizes)
+TEST(KeyboardScreenshots, EveryPageInBothDesignsAndSizes)
 {
     const QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "set KESTRUNE_SCREENSHOTS to a folder to write them";
     QDir().mkpath(folder);
     for (const QSize size : testing_support::shotSizes())
-        for (int style : {0, 1})
-            for (int design : {0, 1})
-                for (const Shot& shot : shots) {
-                    PhoneDriver phone({.size = size});
-                    chooseLook(phone, style, design);
-                    KeyboardHarness harness(phone);
-                    shot.prepare(phone, harness.keyboard());
-                    phone.advance(300);
-                    const QString file =
-                        QStringLiteral("%1/keyboard-%2-%3-%4-%5x%6.png")
-                            .arg(folder, QLatin1String(shot.name),
-                                 style ? QStringLiteral("classic") : QStringLiteral("modern"),
-                                 design ? QStringLiteral("light") : QStringLiteral("dark"))
-                            .arg(size.width())
-                            .arg(size.height());
-                    EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
-                    if (shot.held)
-                        QTest::mouseRelease(&phone.window(), Qt::LeftButton, {}, heldKey(phone).toPoint());
-                }
+        for (int design : {0, 1})
+            for (const Shot& shot : shots) {
+                PhoneDriver phone({.size = size});
+                chooseLook(phone, 0, design);
+                KeyboardHarness harness(phone);
+                shot.prepare(phone, harness.keyboard());
+                phone.advance(300);
+                const QString file = QStringLiteral("%1/keyboard-%2-%3-%4x%5.png")
+                                         .arg(folder, QLatin1String(shot.name),
+                                              design ? QStringLiteral("light") : QStringLiteral("dark"))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(phone.screenshot(file)) << qPrintable(file);
+                if (shot.held)
+                    QTest::mouseRelease(&phone.window(), Qt::LeftButton, {}, heldKey(phone).toPoint());
+            }
 }
