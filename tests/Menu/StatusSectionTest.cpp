@@ -118,8 +118,8 @@ TEST(StatusSection, TheWheelsWriteTheTimeTheyRestOn)
     EXPECT_EQ(phone.scene().main().timeMinute, shown);
 }
 
-// Let go between two slots, a wheel covers a tenth of its way left per tenth of a second of
-// each frame, the way shrinking as it goes, and comes to rest exactly on the nearer slot.
+// Let go between two slots, a wheel covers in each frame ten times the frame's length in seconds
+// of its way left, a sixth at sixty frames a second, and comes to rest exactly on the nearer slot.
 TEST(StatusSection, AWheelGlidesOntoItsSlotByAPartOfTheWayEachFrame)
 {
     PhoneDriver phone;
