@@ -49,8 +49,9 @@ PopupFrame {
                     width: shown.width
                     height: shown.height
                     source: tile.source + "/" + Math.round(shown.width) + "x" + Math.round(shown.height)
-                    sourceSize.width: card.width
-                    sourceSize.height: card.height
+                    // A pixel more all round, so that no edge of the tile is left out at half pixels.
+                    sourceSize.width: card.width + 2
+                    sourceSize.height: card.height + 2
                     fillMode: Image.Pad
                 }
                 Rectangle {

@@ -114,7 +114,9 @@ Column {
                         }
                         PhoneText {
                             objectName: "colorLable"
+                            // The arrows stand as far from the ends as from the top and bottom.
                             width: stepper.width - 2 * (stepper.width * 0.25 - stepper.spacing) - 2 * stepper.spacing
+                                   - stepper.height * 0.1
                             height: stepper.height
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter

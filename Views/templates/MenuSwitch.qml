@@ -25,11 +25,12 @@ MenuRow {
             Rectangle {
                 required property int index
                 required property string modelData
+                readonly property bool chosen: index === row.active
                 objectName: ["button_one", "button_two", "button_three", "button_four"][index]
                 width: row.buttonWidth
                 height: MenuStyle.metrics.info_buttonVector.height * 0.9
                 radius: height / 2
-                color: index === row.active ? MenuStyle.accentColor : MenuStyle.fieldColor
+                color: chosen ? MenuStyle.accentColor : MenuStyle.fieldColor
                 Rectangle {
                     anchors.fill: parent
                     radius: parent.radius
@@ -44,7 +45,7 @@ MenuRow {
                     text: parent.modelData
                     font.pixelSize: MenuStyle.metrics.fontSize_r
                     font.weight: Font.Medium
-                    color: parent.index === row.active ? MenuStyle.accentTextColor : MenuStyle.textColor
+                    color: parent.chosen ? MenuStyle.accentTextColor : MenuStyle.textColor
                 }
                 MouseArea {
                     id: area
