@@ -39,21 +39,26 @@ QImage ditherTo8Bit(const QImage& deep)
 
 QImage renderSvg(const QString& path, QSize size)
 {
+    return renderSvgWindow(path, size, size);
+}
+
+QImage renderSvgWindow(const QString& path, QSize drawnAt, QSize window)
+{
     if (path.isEmpty())
         return {};
     QSvgRenderer renderer(path);
-    if (!renderer.isValid() || size.isEmpty())
+    if (!renderer.isValid() || drawnAt.isEmpty() || window.isEmpty())
         return {};
     const QSizeF own = renderer.viewBoxF().size();
-    const double scale = std::max(size.width() / own.width(), size.height() / own.height());
+    const double scale = std::max(drawnAt.width() / own.width(), drawnAt.height() / own.height());
     const QSizeF drawn = own * scale;
-    QImage deep(size, QImage::Format_RGBA64_Premultiplied);
+    QImage deep(window, QImage::Format_RGBA64_Premultiplied);
     deep.fill(Qt::transparent);
     QPainter painter(&deep);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(
         &painter,
-        QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
+        QRectF(QPointF((window.width() - drawn.width()) / 2, (window.height() - drawn.height()) / 2), drawn));
     painter.end();
     return ditherTo8Bit(deep);
 }

@@ -11,6 +11,8 @@ namespace images {
 // 16-bit pipeline and dithering down to 8 bits; a drawing that covers every pixel comes out
 // opaque.
 QImage renderSvg(const QString& path, QSize size);
+// The middle `window` of the same drawing made to fill `drawnAt`: only what shows is drawn.
+QImage renderSvgWindow(const QString& path, QSize drawnAt, QSize window);
 // Decodes a picture file so that it fits within `bound` (keeping its proportions); a smaller
 // picture keeps its own size. An SVG file is drawn at that size.
 QImage decodeScaled(const QString& path, QSize bound);

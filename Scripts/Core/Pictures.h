@@ -71,6 +71,8 @@ public:
     ChatHistoryPtr AddChatProfilePictureToHistory(const ChatHistory& history, const QString& picturePath,
                                                   const QString& orientation);
     bool ChangeChatProfilePicture(ChatHistory& history, const QString& path, const QString& orientation);
+    // Gives the chat the picture as it is shown, written as its avatar file.
+    bool ChangeChatProfilePicture(ChatHistory& history, const QImage& picture, const QString& orientation);
     void DeleteChatProfilePicture(ChatHistory& history);
     // A renamed chat's avatar moves to the file of its new name, so that a later chat of the
     // old name cannot write over it or delete it. False when it could not be moved; the chat
@@ -148,6 +150,8 @@ public:
     void LoadPickedPreviewPicture(const QString& path, const QString& element, int orientation,
                                   const ShownPicture& shownBefore);
     Q_INVOKABLE ShownPicture previewFor(const QString& element) const;
+    // The picture shown as the element's preview, as it was decoded; null without one.
+    QImage previewImage(const QString& element) const;
     void ResetPickedPreviewPicture();
 
 signals:
@@ -161,6 +165,8 @@ private:
     void loadMessages();
     void load(Group group, bool whole, const std::vector<PictureCache::Entry>& entries);
     void touched();
+    // The chat's avatar is now the file at `path`, with its turn.
+    void useChatPicture(ChatHistory& history, const QString& path, const QString& orientation);
     void createSprites(Group group, std::vector<RawImageData> rawList);
     QSize boundOf(Group group) const;
     // Copies a picked file under a new picture name; none when it could not be stored.

@@ -117,16 +117,33 @@ bool Pictures::ChangeChatProfilePicture(ChatHistory& history, const QString& pat
     const QString target = m_folder.pathOf(Kind::Chat, history.ContactName);
     if (!pictureFiles::read(path, bytes) || !pictureFiles::write(target, bytes))
         return false;
+    useChatPicture(history, target, orientation);
+    return true;
+}
+
+bool Pictures::ChangeChatProfilePicture(ChatHistory& history, const QImage& picture,
+                                        const QString& orientation)
+{
+    if (picture.isNull())
+        return false;
+    const std::optional<QString> target = SaveChatPictureToPath(picture, history);
+    if (!target)
+        return false;
+    useChatPicture(history, *target, orientation);
+    return true;
+}
+
+void Pictures::useChatPicture(ChatHistory& history, const QString& path, const QString& orientation)
+{
     logs::message(QStringLiteral("New chatContactPicture Created!"));
-    history.profilePicturePath = target;
+    history.profilePicturePath = path;
     history.ppOrientation = orientation;
     if (m_cache->contains(Group::Chats, history.ContactName))
         logs::message(QStringLiteral("LIST: Profilepicture for %1 Changed ").arg(history.ContactName));
-    ChatProfilePicturePathList->set(history.ContactName, target);
+    ChatProfilePicturePathList->set(history.ContactName, path);
     ChatProfilePictureOrientationList->set(history.ContactName, orientation);
-    m_cache->put(Group::Chats, {history.ContactName, target, m_bounds.avatar});
+    m_cache->put(Group::Chats, {history.ContactName, path, m_bounds.avatar});
     touched();
-    return true;
 }
 
 void Pictures::DeleteChatProfilePicture(ChatHistory& history)

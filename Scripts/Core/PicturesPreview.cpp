@@ -23,6 +23,14 @@ ShownPicture Pictures::previewFor(const QString& element) const
     return cached(Group::Preview, element, m_previewOrientation);
 }
 
+QImage Pictures::previewImage(const QString& element) const
+{
+    if (element.isEmpty() || element != m_previewElement)
+        return {};
+    const std::optional<PictureCache::Decoded> decoded = m_cache->find(Group::Preview, element);
+    return decoded ? decoded->image : QImage();
+}
+
 void Pictures::ResetPickedPreviewPicture()
 {
     if (m_previewElement.isEmpty()) {

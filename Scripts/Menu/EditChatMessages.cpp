@@ -142,9 +142,11 @@ void EditChatPanel::save()
     // so that the chat window never shows the one before.
     bool reload = m_chat->profilePicturePath != storedPath;
     if (!m_pickedPath.isEmpty()) {
-        pictureSaved = pictures.ChangeChatProfilePicture(
-                           *m_chat, m_pickedPath, pictureNames::orientationWord(m_pickedOrientation)) &&
-                       pictureSaved;
+        // The picture is stored as the editor shows it.
+        pictureSaved =
+            pictures.ChangeChatProfilePicture(*m_chat, pictures.previewImage(previewElement),
+                                              pictureNames::orientationWord(m_pickedOrientation)) &&
+            pictureSaved;
         pictures.ResetPickedPreviewPicture();
         m_pickedPath.clear();
         reload = true;

@@ -17,7 +17,13 @@ QImage WallpaperProvider::sharp(const QString& id, QSize bound) const
     const QString rest = id.section(QLatin1Char('/'), 1);
     if (kind == QLatin1String("preset")) {
         const QStringList presets = BackgroundHandler::backgroundImages();
-        const int index = std::clamp(rest.toInt(), 0, std::max(0, int(presets.size()) - 1));
+        const int index =
+            std::clamp(rest.section(QLatin1Char('/'), 0, 0).toInt(), 0, std::max(0, int(presets.size()) - 1));
+        // "preset/N/WxH": the middle of the preset drawn at W x H, as large as the size asked for.
+        const QStringList drawn = rest.section(QLatin1Char('/'), 1, 1).split(QLatin1Char('x'));
+        if (drawn.size() == 2)
+            return images::renderSvgWindow(presets.value(index), QSize(drawn[0].toInt(), drawn[1].toInt()),
+                                           bound);
         return m_art.svg(presets.value(index), bound);
     }
     if (kind == QLatin1String("rekorder"))

@@ -8,7 +8,7 @@
 namespace {
 class PresetTiles : public QAbstractListModel {
 public:
-    enum Role { SourceRole = Qt::UserRole + 1, AspectRole };
+    enum Role { SourceRole = Qt::UserRole + 1, SizeRole };
 
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex& parent = {}) const override
@@ -21,15 +21,13 @@ public:
             return {};
         if (role == SourceRole)
             return QUrl(QStringLiteral("image://wallpaper/preset/%1").arg(index.row()));
-        if (role == AspectRole) {
-            const QSize size = images::imageSize(BackgroundHandler::backgroundImages().value(index.row()));
-            return size.isValid() && size.width() > 0 ? double(size.height()) / size.width() : 2.0;
-        }
+        if (role == SizeRole)
+            return QSizeF(images::imageSize(BackgroundHandler::backgroundImages().value(index.row())));
         return {};
     }
     QHash<int, QByteArray> roleNames() const override
     {
-        return {{SourceRole, "source"}, {AspectRole, "aspect"}};
+        return {{SourceRole, "source"}, {SizeRole, "pictureSize"}};
     }
 };
 } // namespace
@@ -46,6 +44,15 @@ BGImagePickerPopup::BGImagePickerPopup(BackgroundHandler& background, QObject* p
             m_marked = true;
         }
     }
+}
+
+QSizeF BGImagePickerPopup::pictureSize(QSizeF tile, QSizeF picture)
+{
+    if (picture.width() <= 0)
+        return tile;
+    if (picture.width() < tile.width())
+        return {tile.width(), picture.height() / picture.width() * tile.width()};
+    return picture;
 }
 
 void BGImagePickerPopup::ChooseNewPresetBG(int newInt)

@@ -23,6 +23,11 @@ public:
     // Whether a tile carries the check mark.
     bool marked() const { return m_marked; }
 
+    // The size a tile shows its picture at, of which the tile shows the middle: a picture
+    // narrower than the tile is widened to it, keeping its proportions; any other keeps its own
+    // size.
+    Q_INVOKABLE static QSizeF pictureSize(QSizeF tile, QSizeF picture);
+
     Q_INVOKABLE void ChooseNewPresetBG(int newInt);
     void setBGFromPreset();
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Kestrune
 
-// The preset wallpapers as tiles, two to a row, each showing the middle of its picture at the
-// tile's width; the marked one carries a check mark.
+// The preset wallpapers as tiles, two to a row, each showing the middle of its picture; the
+// marked one carries a check mark.
 PopupFrame {
     id: popup
     required property BGImagePickerPopup picker
@@ -26,46 +26,62 @@ PopupFrame {
             id: tile
             required property int index
             required property url source
+            required property size pictureSize
+            readonly property bool marked: popup.picker.marked && popup.picker.activeBGInt === index
             objectName: "bgImagePickerPanel_" + index
             width: grid.cellWidth
             height: grid.cellHeight
             Rectangle {
+                id: card
                 anchors.fill: parent
                 anchors.margins: MenuStyle.gap / 2
-                radius: MenuStyle.radius
+                // Square, as the picture in it: a clip cannot round its corners.
                 color: Theme.mainBlack
                 clip: true
-                border.width: marked ? Math.max(3, width / 40) : 0
-                border.color: MenuStyle.accentColor
-                readonly property bool marked: popup.picker.marked && popup.picker.activeBGInt === tile.index
+                // The picture at its size, centred on the tile; only its middle, as much as
+                // the tile shows, is drawn.
                 Image {
                     objectName: "Image"
-                    anchors.fill: parent
-                    anchors.margins: parent.border.width
-                    source: tile.source
-                    sourceSize.width: width
-                    fillMode: Image.PreserveAspectCrop
+                    readonly property size shown: popup.picker.pictureSize(Qt.size(tile.width, tile.height),
+                                                                           tile.pictureSize)
+                    x: (tile.width - width) / 2 - card.x
+                    y: (tile.height - height) / 2 - card.y
+                    width: shown.width
+                    height: shown.height
+                    source: tile.source + "/" + Math.round(shown.width) + "x" + Math.round(shown.height)
+                    // A pixel more all round, so that no edge of the tile is left out at half pixels.
+                    sourceSize.width: card.width + 2
+                    sourceSize.height: card.height + 2
+                    fillMode: Image.Pad
                 }
                 Rectangle {
-                    objectName: "activeImage"
-                    visible: parent.marked
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: MenuStyle.gap
-                    width: Metrics.w(10)
-                    height: width
-                    radius: width / 2
-                    color: MenuStyle.accentColor
-                    Icon {
-                        anchors.centerIn: parent
-                        glyph: "\ue5ca"
-                        font.pixelSize: parent.height * 0.7
-                        color: MenuStyle.accentTextColor
-                    }
+                    anchors.fill: parent
+                    color: "transparent"
+                    border.width: tile.marked ? Math.max(3, width / 40) : 0
+                    border.color: MenuStyle.accentColor
                 }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: popup.picker.ChooseNewPresetBG(tile.index)
+                }
+            }
+            // On the tile's lower right corner.
+            Rectangle {
+                objectName: "activeImage"
+                visible: tile.marked
+                width: Metrics.w(10)
+                height: width
+                x: tile.width - width
+                y: tile.height - height
+                radius: width / 2
+                color: MenuStyle.accentColor
+                border.width: Math.max(2, width / 18)
+                border.color: MenuStyle.cardColor
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: "\ue5ca"
+                    font.pixelSize: parent.height * 0.7
+                    color: MenuStyle.accentTextColor
                 }
             }
         }

@@ -22,34 +22,23 @@ SectionPage {
     MenuPanel {
         objectName: "menu_panel_chats"
         title: "Chats"
+        // One card of three big buttons, each a row of it.
         Column {
             width: parent.width
-            spacing: MenuStyle.gap
-            topPadding: MenuStyle.gap
-            bottomPadding: MenuStyle.gap
             MenuMainButton {
                 objectName: "menu_mainButton_newChat"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Neuer Chat..."
                 glyph: "\ue0b7"
                 onClicked: page.menu.chats.newChat()
             }
             MenuMainButton {
                 objectName: "menu_mainButton_newChats"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Chats füllen..."
                 glyph: "\ue8af"
                 onClicked: page.menu.chats.fillChats()
             }
             MenuMainButton {
                 objectName: "menu_mainButton_editChats"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - MenuStyle.gap * 2
-                color: MenuStyle.fieldColor
                 text: "Chats bearbeiten..."
                 glyph: "\ue3c9"
                 onClicked: page.menu.chats.editChats()

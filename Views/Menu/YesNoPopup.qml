@@ -13,12 +13,19 @@ PopupFrame {
     PhoneText {
         id: message
         objectName: "Menu_text"
-        width: parent.width
-        height: Math.max(MenuStyle.row.height, implicitHeight + MenuStyle.gap * 2)
+        // As wide as the card: a row of the menu.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: MenuStyle.row.width
+        leftPadding: MenuStyle.gap * 2
+        rightPadding: MenuStyle.gap * 2
+        // A question of several lines shrinks to the row's height.
+        height: MenuStyle.row.height
+        topPadding: MenuStyle.gap / 2
+        bottomPadding: MenuStyle.gap / 2
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
-        fontSizeMode: Text.FixedSize
+        fontSizeMode: Text.Fit
         text: popup.text
         font.pixelSize: MenuStyle.metrics.fontSize_p
         color: MenuStyle.secondaryColor

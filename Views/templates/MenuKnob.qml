@@ -1,17 +1,19 @@
 import QtQuick
 import Kestrune
 
-// The menu's on/off switch: a rounded track with a round thumb, the accent colour while on,
-// greyed while it cannot be operated.
+// The menu's on/off switch: a rounded box, filled with the accent colour and checked while on,
+// outlined while off, greyed while it cannot be operated.
 Rectangle {
     id: knob
     property bool checked: false
     signal toggled(bool checked)
 
-    width: MenuStyle.metrics.info_toggleVector.width * 1.8
+    width: MenuStyle.metrics.info_toggleVector.width
     height: MenuStyle.metrics.info_toggleVector.height
-    radius: height / 2
-    color: checked ? MenuStyle.accentColor : MenuStyle.dividerColor
+    radius: width / 4
+    color: checked ? MenuStyle.accentColor : "transparent"
+    border.width: checked ? 0 : Math.max(2, Math.round(width / 16))
+    border.color: MenuStyle.secondaryColor
     opacity: enabled ? 1 : 0.4
     Behavior on color {
         ColorAnimation {
@@ -19,15 +21,19 @@ Rectangle {
         }
     }
 
-    Rectangle {
-        width: parent.height - 6
-        height: width
-        radius: width / 2
-        y: 3
-        x: knob.checked ? parent.width - width - 3 : 3
-        color: "#ffffff"
-        border.color: Qt.rgba(0, 0, 0, 0.12)
-        Behavior on x {
+    Icon {
+        anchors.centerIn: parent
+        glyph: "\ue5ca"
+        font.pixelSize: parent.height * 0.8
+        color: MenuStyle.accentTextColor
+        scale: knob.checked ? 1 : 0.4
+        opacity: knob.checked ? 1 : 0
+        Behavior on scale {
+            NumberAnimation {
+                duration: 120
+            }
+        }
+        Behavior on opacity {
             NumberAnimation {
                 duration: 120
             }

@@ -25,10 +25,8 @@ Item {
             anchors.rightMargin: MenuStyle.metrics.info_toggleVector.width * 2.4
             anchors.verticalCenter: parent.verticalCenter
             text: panel.title
-            font.pixelSize: MenuStyle.metrics.fontSize_r * 0.8
+            font.pixelSize: MenuStyle.metrics.fontSize_r
             font.weight: Font.Medium
-            font.capitalization: Font.AllUppercase
-            font.letterSpacing: 1
             color: MenuStyle.accentColor
         }
     }

@@ -1,8 +1,7 @@
 import QtQuick
 import Kestrune
 
-// One wheel of the time picker: three slots in view, the middle one chosen. Let go, it glides
-// onto the nearest slot.
+// One wheel of the time picker: three slots in view, the middle one chosen.
 ListView {
     id: wheel
     required property int slots
@@ -41,15 +40,10 @@ ListView {
     // Only the operator's moves write the time; showing a time writes nothing.
     onCurrentChanged: if (current >= 0 && (moving || glide.running))
         moved(current)
-    onMovementEnded: {
-        glide.to = originY - topMargin + current * slot
-        glide.start()
-    }
-    NumberAnimation {
+    onMovementStarted: glide.stop()
+    onMovementEnded: glide.start(contentY - originY + topMargin, current * slot)
+    WheelGlide {
         id: glide
-        target: wheel
-        property: "contentY"
-        duration: 150
-        easing.type: Easing.OutCubic
+        onMoved: offset => wheel.contentY = wheel.originY - wheel.topMargin + offset
     }
 }

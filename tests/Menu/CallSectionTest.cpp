@@ -113,7 +113,7 @@ TEST(CallSection, APickedPictureBringsItsSizeSwitchAndDeletingTakesBoth)
     ASSERT_NE(reach(phone, QStringLiteral("menu_button_pictureStyle")), nullptr);
     // The size the caller's picture had before is the one marked.
     auto marked = [&phone](const char* button) {
-        return phone.find(QString::fromLatin1(button))->property("color").value<QColor>().alpha() > 0;
+        return phone.find(QString::fromLatin1(button))->property("chosen").toBool();
     };
     EXPECT_FALSE(marked("button_one"));
     EXPECT_TRUE(marked("button_two"));

@@ -5,7 +5,9 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -252,6 +254,11 @@ TEST(ChatEditor, AStoredPictureGoesAtOnceAndAPickedOneOnlyWithTheSave)
     phone.advance(300);
     const QString stored = chat->profilePicturePath;
     ASSERT_TRUE(QFileInfo::exists(stored));
+    // Stored as the editor showed it: a PNG of the picture, whatever file it was picked from.
+    QFile file(stored);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(8).startsWith("\x89PNG\r\n")) << "a PNG file";
+    EXPECT_EQ(QImage(stored).size(), QSize(300, 400));
     ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
     phone.advance(300);
     ASSERT_TRUE(touch(phone, "menu_button_deletePicture"));

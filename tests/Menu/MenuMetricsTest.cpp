@@ -1,4 +1,5 @@
 #include "Scripts/Menu/MenuMetrics.h"
+#include "Scripts/templates/BGImagePickerPopup.h"
 #include "Scripts/templates/BubbleColorPicker.h"
 #include "Scripts/templates/TimeWheel.h"
 
@@ -54,4 +55,15 @@ TEST(TimeWheel, RestsOnTheNearestSlotAndOnTheLowerOneHalfway)
         EXPECT_EQ(TimeWheel::slotAt(c.offset, 41, 24), c.expected) << c.offset;
     EXPECT_EQ(TimeWheel::slotAt(10, 41, 0), -1);
     EXPECT_EQ(TimeWheel::label(5), QStringLiteral("05"));
+}
+
+TEST(BGImagePickerPopup, APictureNarrowerThanItsTileIsWidenedAndAnyOtherKeepsItsSize)
+{
+    const QSizeF tile(327, 180);
+    struct Case {
+        QSizeF picture, shown;
+    } cases[] = {
+        {{1080, 2400}, {1080, 2400}}, {{327, 100}, {327, 100}}, {{109, 200}, {327, 600}}, {{0, 0}, tile}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BGImagePickerPopup::pictureSize(tile, c.picture), c.shown) << c.picture.width();
 }

@@ -8,6 +8,11 @@
 #include "Scripts/Menu/DesignSection.h"
 #include "Scripts/Menu/MainMenu.h"
 
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Menu/PopupHost.h"
+#include "Scripts/Shell/BackgroundHandler.h"
+
+#include <QFont>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -117,4 +122,110 @@ TEST(MenuSizes, PopupsKeepTheirCardsWithinTheirOwnHeight)
                 << "half the scroll view wide, a quarter of the screen's width high";
         }
     }
+}
+
+TEST(MenuSizes, CardTitlesSwitchesAndChoicesKeepTheRowMeasures)
+{
+    PhoneDriver phone({.size = screen});
+    openSection(phone, "main_btn_status");
+    // A card's title is as large as its rows' texts and written as it stands.
+    QQuickItem* card = phone.find(QStringLiteral("menu_panel_toggle_time"));
+    ASSERT_NE(card, nullptr);
+    const QFont title = child(card, "head_lable")->property("font").value<QFont>();
+    EXPECT_EQ(title.pixelSize(), 36) << "36.45, whole pixels";
+    EXPECT_EQ(title.capitalization(), QFont::MixedCase);
+    // Switches are square, in a collapsible card's title and in the rows alike.
+    EXPECT_EQ(sizeOf(child(card, "menu_toggle")), QSizeF(53, 53));
+    EXPECT_EQ(sizeOf(child(reach(phone, QStringLiteral("menu_toggle_bigClock")), "menu_toggle")),
+              QSizeF(53, 53));
+    phone.tap(phone.find(QStringLiteral("btn_back")));
+    phone.advance(300);
+
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_design"))));
+    phone.advance(300);
+
+    // Two choices are nine tenths of a row button each; three share the row less their spacing.
+    QQuickItem* two = reach(phone, QStringLiteral("menu_button_colorTheme"));
+    for (const char* button : {"button_one", "button_two"}) {
+        EXPECT_NEAR(sizeOf(drawnOn(two, button)).width(), 342 * 0.9, 1e-9) << button;
+        EXPECT_NEAR(sizeOf(drawnOn(two, button)).height(), 84.8 * 0.9, 1e-9) << button;
+    }
+    QQuickItem* three = reach(phone, QStringLiteral("menu_button_framerate"));
+    QQuickItem* first = drawnOn(three, "button_one");
+    QQuickItem* second = drawnOn(three, "button_two");
+    ASSERT_TRUE(first && second);
+    const double spacing = second->x() - first->x() - first->width();
+    EXPECT_GT(spacing, 0);
+    EXPECT_NEAR(first->width(), (three->width() - 2 * spacing) / 3 * 0.9, 1e-9);
+    EXPECT_NEAR(first->height(), 84.8 * 0.9, 1e-9);
+
+    // A question: its text and its buttons are rows of the card.
+    ASSERT_TRUE(phone.tap(second));
+    phone.advance(300);
+    ASSERT_EQ(phone.scene().mainMenu().popups()->topType(), QStringLiteral("YNPopup"));
+    QQuickItem* popup = phone.find(QStringLiteral("popupCard"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->width(), 684);
+    EXPECT_EQ(sizeOf(drawnOn(popup, "head_lable")), QSizeF(684, 106));
+    EXPECT_EQ(sizeOf(drawnOn(popup, "Menu_text")), QSizeF(684, 123));
+    EXPECT_EQ(sizeOf(drawnOn(popup, "Menu_btns")), QSizeF(684, 123));
+    QQuickItem* yes = drawnOn(popup, "menu_button_Y");
+    EXPECT_EQ(sizeOf(yes), QSizeF(342, 123));
+    EXPECT_NEAR(sizeOf(child(yes, "button")).width(), 307.8, 1e-9);
+    EXPECT_NEAR(sizeOf(child(yes, "button")).height(), 76.32, 1e-9);
+    EXPECT_EQ(drawnOn(popup, "Menu_text")->property("font").value<QFont>().pixelSize(), 40);
+    EXPECT_EQ(child(child(yes, "button"), "Text")->property("font").value<QFont>().pixelSize(), 36);
+}
+
+TEST(MenuSizes, ChatButtonsColourSteppersAndWallpaperTilesKeepTheirMeasures)
+{
+    PhoneDriver phone({.size = screen});
+    openSection(phone, "main_btn_chat");
+    for (const char* button :
+         {"menu_mainButton_newChat", "menu_mainButton_newChats", "menu_mainButton_editChats"})
+        EXPECT_EQ(sizeOf(reach(phone, QString::fromLatin1(button))), QSizeF(684, 106)) << button;
+
+    // A stepper is half the row less the row layout's spacing and paddings, 45 in all; an arrow
+    // a quarter of it less the stepper's spacing of 15, and nine tenths of its height.
+    QQuickItem* steppers = reach(phone, QStringLiteral("colorPickerPanel"));
+    EXPECT_EQ(sizeOf(steppers), QSizeF(684, 123));
+    for (const char* panel : {"btn_inPanel", "btn_outPanel"}) {
+        QQuickItem* stepper = drawnOn(steppers, panel);
+        EXPECT_EQ(sizeOf(stepper), QSizeF(297, 123)) << panel;
+        for (const char* arrow : {"btn_back", "btn_forward"}) {
+            EXPECT_NEAR(sizeOf(drawnOn(stepper, arrow)).width(), 297 * 0.25 - 15, 1e-9) << panel << arrow;
+            EXPECT_NEAR(sizeOf(drawnOn(stepper, arrow)).height(), 123 * 0.9, 1e-9) << panel << arrow;
+        }
+    }
+    // The arrows still step.
+    const int before = phone.scene().main().outBubbleColor;
+    ASSERT_TRUE(phone.tap(drawnOn(drawnOn(steppers, "btn_outPanel"), "btn_forward")));
+    EXPECT_EQ(phone.scene().main().outBubbleColor, before + 1);
+    phone.tap(phone.find(QStringLiteral("btn_back")));
+    phone.advance(300);
+
+    // A wallpaper tile shows its picture at the picture's own size, centred, and the marked
+    // one its check mark in its lower right corner.
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_design"))));
+    phone.advance(300);
+    ASSERT_TRUE(phone.tap(child(reach(phone, QStringLiteral("menu_buttonWithLable_preset")), "button")));
+    phone.advance(300);
+    const int marked = phone.scene().backgroundHandler().imagevalue;
+    QQuickItem* tile = phone.find(QStringLiteral("bgImagePickerPanel_%1").arg(marked));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(sizeOf(tile), QSizeF(327, 180));
+    QQuickItem* picture = drawnOn(tile, "Image");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(sizeOf(picture), QSizeF(1080, 2400));
+    const QPointF middle = picture->mapToItem(tile, QPointF(540, 1200));
+    EXPECT_NEAR(middle.x(), 327 / 2.0, 1e-9);
+    EXPECT_NEAR(middle.y(), 90, 1e-9);
+    QQuickItem* check = drawnOn(tile, "activeImage");
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_EQ(sizeOf(check), QSizeF(72, 72));
+    EXPECT_EQ(check->mapToItem(tile, QPointF(72, 72)), QPointF(327, 180));
+    QQuickItem* neighbour = phone.find(QStringLiteral("bgImagePickerPanel_%1").arg(marked ^ 1));
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_FALSE(drawnOn(neighbour, "activeImage")->isVisible());
 }

@@ -118,6 +118,32 @@ TEST(StatusSection, TheWheelsWriteTheTimeTheyRestOn)
     EXPECT_EQ(phone.scene().main().timeMinute, shown);
 }
 
+// Let go between two slots, a wheel covers in each frame ten times the frame's length in seconds
+// of its way left, a sixth at sixty frames a second, and comes to rest exactly on the nearer slot.
+TEST(StatusSection, AWheelGlidesOntoItsSlotByAPartOfTheWayEachFrame)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_status");
+    QQuickItem* hours = phone.find(QStringLiteral("ScrollView_hours"));
+    ASSERT_NE(hours, nullptr);
+    const double slot = hours->height() / 3;
+    const auto offset = [&] {
+        return hours->property("contentY").toDouble() - hours->property("originY").toDouble() + slot;
+    };
+    // Slowly, so that it does not fly on: about a third of a slot past the drag threshold.
+    phone.drag(hours, QPointF(0, -slot * 0.6), 60);
+    const int target = hours->property("current").toInt();
+    const double left = target * slot - offset();
+    ASSERT_GT(std::abs(left), slot / 8) << "let go between two slots";
+    phone.advance(ManualClock::frameMs);
+    EXPECT_NEAR((target * slot - offset()) / left, 1 - ManualClock::frameMs / 1000.0 * 10, 0.02);
+    phone.advance(150);
+    EXPECT_GT(std::abs(target * slot - offset()), 0.1) << "still on its way";
+    phone.advance(1000);
+    EXPECT_EQ(offset(), target * slot) << "at rest exactly on its slot";
+    EXPECT_EQ(phone.scene().main().timeHour, target);
+}
+
 TEST(StatusSection, TypedTextsReachThePhoneAndTriggerNoOperatorKey)
 {
     PhoneDriver phone;
