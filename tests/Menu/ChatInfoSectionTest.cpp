@@ -124,7 +124,8 @@ TEST(InfoSection, LeavingTheMenuEndsTheLogUpload)
         const QStringList texts = phone.visibleTexts();
         EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
                               [](const QString& text) {
-                                  return text.startsWith(QStringLiteral("Fehler beim Hochladen der Log-Datei: "));
+                                  return text.startsWith(
+                                      QStringLiteral("Fehler beim Hochladen der Log-Datei: "));
                               }),
                   !leave)
             << texts.join(QLatin1Char('|')).toStdString();
