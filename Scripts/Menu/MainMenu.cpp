@@ -154,6 +154,11 @@ void MainMenu::setPanel(const QString& panel, bool shown)
 
 void MainMenu::ShowMenu(const QString& menu, bool show)
 {
+    if (menu == QLatin1String("PopupPanel")) {
+        // The popup panel is the host's, and stands in for no other panel.
+        m_popups.setShown(show);
+        return;
+    }
     if (menu == QLatin1String("MainMenu")) {
         setPanel(QStringLiteral("mainPanel"), show);
         for (const char* panel : hiddenByMain)
