@@ -268,6 +268,18 @@ Item {
         })
     }
 
+    // The controller's own popup panel: while it is shown it covers every screen and takes their
+    // touches.
+    Rectangle {
+        objectName: "popupPanelMain"
+        anchors.fill: parent
+        visible: root.main.popupPanelMain
+        color: Theme.popupBackdrop
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
     MessageBoxView {
         tooltip: root.tooltip
     }

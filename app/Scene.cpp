@@ -322,8 +322,9 @@ void Scene::startAll()
     m_sensors->AddProximitySensor();
     m_internalKeyboard->start();
     m_mainMenu->start(m_sensors->sensorAvailable);
-    m_main->start();
     m_fixture->start();
+    // Last, since its conversions of old profiles must see everything the others have put in.
+    m_main->start();
 }
 
 void Scene::createViews(QQmlEngine& engine, QQuickItem* parentItem)

@@ -7,10 +7,11 @@
 #include <QUrl>
 
 namespace {
-// Values are kept one to a line, so line breaks and the escape itself are escaped.
+// Values are kept one to a line, so line breaks, blanks and the escape itself are escaped: a
+// value comes back exactly as it was given, white space at either end included.
 QString escape(const QString& value)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value, " !\"#$&'()*+,/:;<=>?@[\\]^`{|}~"));
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, "!\"#$&'()*+,/:;<=>?@[\\]^`{|}~"));
 }
 
 QString unescape(const QString& text)
@@ -29,8 +30,9 @@ Preferences::Preferences(const QString& dataDir)
         const int equals = line.indexOf('=');
         if (equals <= 0 || line.startsWith('['))
             continue;
+        // The value is taken as it stands: a blank at its end may be part of it.
         m_values.insert(QString::fromUtf8(line.left(equals)).trimmed(),
-                        unescape(QString::fromUtf8(line.mid(equals + 1)).trimmed()));
+                        unescape(QString::fromUtf8(line.mid(equals + 1))));
     }
 }
 

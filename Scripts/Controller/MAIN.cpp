@@ -190,10 +190,12 @@ MAIN::NewProfileResult MAIN::CreateNewProfile(const QString& newName, bool keepD
     if (!DataPersistanceManager::isProfileId(newName))
         return NewProfileResult::InvalidName;
     // A name already in the data folder, as a profile or as one of its own files, is refused,
-    // whatever its letter case, since the phone's shared storage ignores case.
+    // whatever its letter case, since the phone's shared storage ignores case; so is one that
+    // differs only by blanks at its ends, as an older profile's name may, since the two could
+    // not be told apart in the list.
     const QDir dataDir(store.dataDir());
     for (const QString& entry : dataDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.compare(newName, Qt::CaseInsensitive) == 0)
+        if (entry.trimmed().compare(newName.trimmed(), Qt::CaseInsensitive) == 0)
             return NewProfileResult::Exists;
     }
 

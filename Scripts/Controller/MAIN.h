@@ -65,6 +65,8 @@ public:
     NewProfileResult CreateNewProfile(const QString& newName, bool keepData, const QString& oldProfile);
     Q_INVOKABLE void UpdateColors();
     static QString GenerateID();
+    // The controller's popup panel, which covers every screen while it is shown. No popup is
+    // ever put on it, so closing only hides it.
     void ShowPopup();
     void ClosePopup();
 

@@ -221,7 +221,7 @@ void TestforVessik::SaveBundlePicture(const ChatHistory& history, int msgIndex, 
     }
     const int k = m_bundlePictures;
     // Named as older bundle pictures were: by their full path, which the picture store reads as
-    // such and the next start's conversion renames.
+    // such and the conversion of old profiles renames, on a device where it has yet to run.
     QString name = QFileInfo(path).dir().filePath(
         QStringLiteral("chat_%1_%2_%3").arg(history.ContactName).arg(msgIndex).arg(k));
     QByteArray bytes;
@@ -255,14 +255,18 @@ void TestforVessik::SetICProfilePicture()
 
 void TestforVessik::AddContact()
 {
-    SavePictureToPath(QStringLiteral("SampleContact"));
+    const QString sample = SavePictureToPath(QStringLiteral("SampleContact"));
     ContactBook& book = m_p.contactBook;
-    // The contact an earlier start made is replaced; its picture is written over in place, so
-    // that the stored profile's picture is there at every moment.
+    // The contact an earlier start made is replaced, its picture too; the picture is written over
+    // in place, so that the stored profile's picture is there at every moment.
     std::erase_if(book.PhoneBook->items, [](const ContactPtr& c) { return c->name == contactName; });
     // A number kept free for film, as every number the phone shows.
     book.AddContact(contactName, QStringLiteral("015228817386"), false);
-    m_p.pictures.LoadProfilePictureFromSprite(contactName, sampleImage(QStringLiteral("SampleContact")), 0);
+    if (m_p.pictures.KeyExists(contactName) && !sample.isEmpty())
+        m_p.pictures.ReplaceProfilePicture(contactName, sample, 0);
+    else
+        m_p.pictures.LoadProfilePictureFromSprite(contactName, sampleImage(QStringLiteral("SampleContact")),
+                                                  0);
     book.DestroyContactBook();
     book.CreateContactBook(QStringLiteral("silent"));
 }

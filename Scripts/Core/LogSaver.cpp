@@ -41,8 +41,16 @@ void LogSaver::enable()
 void LogSaver::disable()
 {
     disconnect(m_subscription);
-    m_uploads = std::make_unique<QObject>();
+    CancelUpload();
     m_enabled = false;
+}
+
+void LogSaver::CancelUpload()
+{
+    if (m_pendingUploads == 0)
+        return;
+    m_uploads = std::make_unique<QObject>();
+    m_pendingUploads = 0;
 }
 
 void LogSaver::HandleLog(const QString& logString, const QString& stackTrace, LogType type)
@@ -102,8 +110,10 @@ void LogSaver::UploadLog()
                     m_peers.preferences.string(QStringLiteral("LastProfileID")) +
                     QStringLiteral("_logfile.txt");
     Tooltip& tooltip = m_peers.tooltip;
+    ++m_pendingUploads;
     m_peers.http.postFile(QUrl(m_config.serverUrl), part, m_uploads.get(),
-                          [&tooltip, failure](const HttpResult& result) {
+                          [this, &tooltip, failure](const HttpResult& result) {
+                              --m_pendingUploads;
                               if (result.ok)
                                   tooltip.Show(result.text, false);
                               else

@@ -50,6 +50,8 @@ public:
 
     // Sends the file to the log server; the answer or the failure goes to the message box.
     Q_INVOKABLE void UploadLog();
+    // Drops a pending upload: neither its answer nor its failure is shown.
+    void CancelUpload();
 
     void HandleLog(const QString& logString, const QString& stackTrace, LogType type);
     // Keeps the file from the `sessionsToKeep`-th last header on.
@@ -68,4 +70,5 @@ private:
     QMetaObject::Connection m_subscription;
     // The context of the pending uploads: replacing it cancels them.
     std::unique_ptr<QObject> m_uploads;
+    int m_pendingUploads = 0;
 };

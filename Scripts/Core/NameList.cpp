@@ -50,7 +50,7 @@ void NameList::MakeList()
         NumberListBerlin << berlinStem + c;
         NumberListFrankfurtM << frankfurtStem + c;
         NumberListHamburg << hamburgStem + c;
-        NumberListKoeln << koelnStem + c;
+        NumberListKöln << koelnStem + c;
         NumberListMunich << munichStem + c;
     }
 }

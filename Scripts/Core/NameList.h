@@ -15,7 +15,9 @@ public:
     QStringList NumberListBerlin;
     QStringList NumberListFrankfurtM;
     QStringList NumberListHamburg;
-    QStringList NumberListKoeln;
+    QStringList NumberListKöln;
     QStringList NumberListMunich;
     QStringList NumberHandy;
+    // Never filled: no generator draws from it.
+    QStringList NumberHouse;
 };

@@ -1,5 +1,6 @@
 #include "Scripts/Menu/MainMenu.h"
 
+#include "Scripts/Core/LogSaver.h"
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/PreMessages.h"
 #include "Scripts/Core/SkinHandler.h"
@@ -88,6 +89,12 @@ MainMenu::MainMenu(Peers peers, Actions actions, Config config, QObject* parent)
     for (const QString& panel : panelNames)
         m_panels.insert(panel, panel == QLatin1String("mainPanel"));
     m_popups.setFactory([this](const QString& type, QObject* parent) { return makePopup(type, parent); });
+    // The log upload belongs to the menu: once the menu is switched off, its answer would land
+    // on whatever screen the take has reached, so it is dropped.
+    connect(&peers.main, &PhoneState::changed, this, [this] {
+        if (!m_peers.main.MainMenuCanvas)
+            m_peers.logSaver.CancelUpload();
+    });
     // Every picture the gallery hands over is noted in the log, whoever asked for it.
     connect(&peers.gallery, &Gallery::picked, this, [](Gallery::Request, const QString& path, int) {
         logs::message(QStringLiteral("\n OnImageLoad : Image Path : ") + path);
@@ -147,6 +154,11 @@ void MainMenu::setPanel(const QString& panel, bool shown)
 
 void MainMenu::ShowMenu(const QString& menu, bool show)
 {
+    if (menu == QLatin1String("PopupPanel")) {
+        // The popup panel is the host's, and stands in for no other panel.
+        m_popups.setShown(show);
+        return;
+    }
     if (menu == QLatin1String("MainMenu")) {
         setPanel(QStringLiteral("mainPanel"), show);
         for (const char* panel : hiddenByMain)

@@ -31,6 +31,8 @@ public:
     void PopupCancel() override;
 
     bool shown() const { return m_shown; }
+    // The panel on its own, whatever it holds: the menu's switch of panels shows and hides it too.
+    void setShown(bool shown);
     int count() const { return int(m_popups.size()); }
     QString topType() const override;
     MenuPopup* top() const override;
@@ -52,7 +54,6 @@ private:
         Action actionY, actionN;
         QPointer<MenuPopup> logic;
     };
-    void setShown(bool shown);
 
     std::vector<Popup> m_popups;
     Factory m_factory;

@@ -61,7 +61,10 @@ void ProfileSection::UpdateProfileInfos()
 void ProfileSection::create()
 {
     Tooltip& tooltip = m_peers.tooltip;
-    if (m_newProfileName.isEmpty()) {
+    // The name becomes a folder name: a blank at either end would be a profile that no one can
+    // tell from the one without it, and blanks alone no name at all.
+    const QString name = m_newProfileName.trimmed();
+    if (name.isEmpty()) {
         tooltip.Show(QStringLiteral("Bitte Profilnamen eingeben!"), true);
         return;
     }
@@ -71,7 +74,6 @@ void ProfileSection::create()
         tooltip.Show(Tooltip::saveFailed(), false);
         return;
     }
-    const QString name = m_newProfileName;
     switch (m_peers.create(name, m_keepData, oldProfile)) {
     case NewProfile::Exists:
         tooltip.Show(QStringLiteral("Profil existiert bereits!"), false);

@@ -17,6 +17,8 @@ QtObject {
     readonly property color invisibleColor: "transparent"
     readonly property color mainGrey: "#8e8e93"
     readonly property color dateBubbleColor: Qt.rgba(0.12, 0.13, 0.15, 0.9)
+    // The veil under a popup, over the screen it interrupts.
+    readonly property color popupBackdrop: Qt.rgba(0, 0, 0, 0.55)
     readonly property color mainBright_TimeText: Qt.rgba(1, 1, 1, 0.72)
     readonly property color mainDark_TimeText: Qt.rgba(0, 0, 0, 0.5)
     // The message box: a dark card in both designs, so that it reads over any screen.

@@ -59,11 +59,19 @@ TEST(ProfileSwitch, RefusedNamesChangeNothing)
         const char* name;
         Result expected;
     } cases[] = {
-        {"Default", Result::Exists},         {"default", Result::Exists},
-        {"preferences.ini", Result::Exists}, {"ErrorLog.txt", Result::Exists},
-        {"", Result::InvalidName},           {"..", Result::InvalidName},
-        {"a/b", Result::InvalidName},        {"../outside", Result::InvalidName},
+        {"Default", Result::Exists},
+        {"default", Result::Exists},
+        {"preferences.ini", Result::Exists},
+        {"ErrorLog.txt", Result::Exists},
+        {"", Result::InvalidName},
+        {"..", Result::InvalidName},
+        {"a/b", Result::InvalidName},
+        {"../outside", Result::InvalidName},
+        {"Alt", Result::Exists},
+        {"ALT", Result::Exists},
     };
+    // A profile of an older version, named with a blank at its end.
+    QDir().mkpath(phone.path(QStringLiteral("Alt ")));
     for (const auto& c : cases) {
         EXPECT_EQ(main.CreateNewProfile(QString::fromUtf8(c.name), false, QStringLiteral("Default")),
                   c.expected)

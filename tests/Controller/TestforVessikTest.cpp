@@ -2,6 +2,7 @@
 // one, the caller's picture, a contact with a picture and the wallpaper; a second start replaces
 // them instead of adding more.
 
+#include "tests/DataPersistance/ProfileSamples.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Classes/Words.h"
@@ -17,6 +18,8 @@
 #include "platform/Preferences.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -100,4 +103,55 @@ TEST(TestforVessik, WithEverySwitchOffNothingIsMade)
     PhoneDriver phone;
     EXPECT_EQ(countChats(phone, TestforVessik::chatName), 0);
     EXPECT_EQ(phone.scene().preferences().integer(QStringLiteral("ChatTestExecuted")), 1);
+}
+
+// The sample data is in the profile before the conversions of old profiles run, so on a device
+// where they have yet to run its messages get their time texts and its bundles' pictures get
+// names of their own like every other picture.
+TEST(TestforVessik, TheFirstStartsConversionsSeeTheSampleChat)
+{
+    PhoneDriver phone({.settingsJson = everything});
+    const auto& chats = phone.scene().store().gameData()->chats.ChatList->items;
+    const auto chat = std::find_if(chats.begin(), chats.end(), [](const ChatHistoryPtr& c) {
+        return c->ContactName == TestforVessik::chatName;
+    });
+    ASSERT_NE(chat, chats.end());
+    int bundles = 0;
+    for (const ChatMessage& m : (*chat)->history) {
+        EXPECT_EQ(m.msgTime, QStringLiteral("00:00")) << qPrintable(m.message);
+        EXPECT_EQ(m.timeColor, QStringLiteral("white"));
+        if (m.style != words::pictureBundle)
+            continue;
+        ++bundles;
+        for (const QString& name : m.msgPicture.split(QLatin1Char(','))) {
+            EXPECT_FALSE(name.contains(QLatin1Char('/'))) << qPrintable(name);
+            EXPECT_TRUE(QFileInfo::exists(phone.path(QStringLiteral("Default/") + name))) << qPrintable(name);
+        }
+    }
+    EXPECT_EQ(bundles, 3);
+}
+
+// A picture given to the sample contact since the last start makes way for the sample's.
+TEST(TestforVessik, ALaterStartPutsTheSampleContactsPictureBack)
+{
+    PhoneDriver phone({.settingsJson = R"({"addContact": true})"});
+    Pictures& pictures = phone.scene().pictures();
+    const QString file = pictures.GetPicturePath(TestforVessik::contactName).value_or(QString());
+    ASSERT_FALSE(file.isEmpty());
+    const QByteArray sample = samples::readFile(phone.path(QStringLiteral("Default/SampleContact")));
+    EXPECT_EQ(samples::readFile(file), sample);
+
+    const QString picked = phone.path(QStringLiteral("picked.png"));
+    QImage cyan(8, 8, QImage::Format_RGB32);
+    cyan.fill(Qt::cyan);
+    ASSERT_TRUE(cyan.save(picked));
+    ASSERT_TRUE(pictures.ReplaceProfilePicture(TestforVessik::contactName, picked, 2));
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    ASSERT_NE(samples::readFile(file), sample);
+
+    phone.restart();
+    EXPECT_EQ(phone.scene().pictures().GetPicturePath(TestforVessik::contactName), file);
+    EXPECT_EQ(samples::readFile(file), sample);
+    EXPECT_EQ(phone.scene().pictures().ProfilepictureOrientationList->value(TestforVessik::contactName),
+              words::up);
 }

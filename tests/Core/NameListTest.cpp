@@ -40,7 +40,7 @@ TEST(NameList, EveryNumberBelongsToNobodyAndStandsOnce)
     int count = 0;
     for (const QStringList* table :
          {&names.NumberHandy, &names.NumberListBerlin, &names.NumberListFrankfurtM, &names.NumberListHamburg,
-          &names.NumberListKoeln, &names.NumberListMunich}) {
+          &names.NumberListKöln, &names.NumberListMunich}) {
         for (const QString& number : *table) {
             EXPECT_TRUE(belongsToNobody(number)) << number.toStdString();
             seen.insert(number);
@@ -59,7 +59,7 @@ TEST(NameList, NumberTablesHaveTheirSizesFormsAndOrder)
         const char* form;
     } cities[] = {
         {names.NumberListBerlin, "^030 \\d{8}$"},  {names.NumberListFrankfurtM, "^069 \\d{8}$"},
-        {names.NumberListHamburg, "^040 \\d{8}$"}, {names.NumberListKoeln, "^0221 \\d{7}$"},
+        {names.NumberListHamburg, "^040 \\d{8}$"}, {names.NumberListKöln, "^0221 \\d{7}$"},
         {names.NumberListMunich, "^089 \\d{8}$"},
     };
     for (const auto& city : cities) {
@@ -81,6 +81,7 @@ TEST(NameList, NumberTablesHaveTheirSizesFormsAndOrder)
         EXPECT_TRUE(fiveDigitStem.match(handy[i]).hasMatch() && handy[i].endsWith(counter)) << i;
         EXPECT_TRUE(sixDigitStem.match(handy[i + 1]).hasMatch() && handy[i + 1].endsWith(counter)) << i;
     }
+    EXPECT_TRUE(names.NumberHouse.isEmpty());
 }
 
 TEST(NameList, NameTablesHoldOneWordNamesWithOneRepeated)

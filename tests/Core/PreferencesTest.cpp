@@ -1,12 +1,14 @@
 #include "platform/Preferences.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Preferences, ValuesSurviveAReopenWhateverTheyHold)
 {
     QTemporaryDir dir;
-    const QString odd = QStringLiteral("Dreh=1 %20\nÄrger [x]");
+    const QString odd = QStringLiteral(" Dreh=1 %20\nÄrger [x]\t ");
     {
         Preferences preferences(dir.path());
         EXPECT_FALSE(preferences.has(QStringLiteral("LastProfileID")));
@@ -17,4 +19,17 @@ TEST(Preferences, ValuesSurviveAReopenWhateverTheyHold)
     EXPECT_EQ(again.string(QStringLiteral("LastProfileID")), odd);
     EXPECT_EQ(again.integer(QStringLiteral("DataUpdated")), 1);
     EXPECT_EQ(again.integer(QStringLiteral("AddedMsgTimes")), 0);
+}
+
+// A file written before blanks were escaped keeps the blank at a value's end.
+TEST(Preferences, ARawBlankAtAValuesEndIsPartOfIt)
+{
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("preferences.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nLastProfileID=Dreh \nDataUpdated=1\n");
+    file.close();
+    const Preferences preferences(dir.path());
+    EXPECT_EQ(preferences.string(QStringLiteral("LastProfileID")), QStringLiteral("Dreh "));
+    EXPECT_EQ(preferences.integer(QStringLiteral("DataUpdated")), 1);
 }

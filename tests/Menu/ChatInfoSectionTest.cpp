@@ -2,7 +2,10 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Menu/MainMenu.h"
+#include "platform/Http.h"
 
+#include <QTcpServer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -91,4 +94,40 @@ TEST(InfoSection, TheSourcesPageNeedsTheSiteAddress)
     ASSERT_TRUE(touch(phone, "menu_button_sources"));
     EXPECT_EQ(phone.openedPages(),
               QList<QUrl>{QUrl(QStringLiteral("https://example.org/Kestrune/sources.php"))});
+}
+
+// The upload belongs to the menu: its answer or failure shows while the menu is open, and
+// once the operator has left, nothing comes up over the take. The server takes the connection
+// and never answers, so the time limit ends the wait.
+TEST(InfoSection, LeavingTheMenuEndsTheLogUpload)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QByteArray settings =
+        QStringLiteral(R"({"serverUrl": "https://127.0.0.1:%1/Kestrune/logUpload.php"})")
+            .arg(silent.serverPort())
+            .toUtf8();
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left" : "open");
+        PhoneDriver phone({.settingsJson = settings});
+        openSection(phone, "main_btn_info");
+        ASSERT_TRUE(touch(phone, "menu_button_log"));
+        ASSERT_TRUE(QTest::qWaitFor([&silent] { return silent.hasPendingConnections(); }, 10000));
+        silent.nextPendingConnection(); // kept open and silent by the server
+        if (leave) {
+            ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ZURÜCK"))));
+            phone.advance(300);
+            ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
+        }
+        // A failure would be on show for a while from here.
+        phone.advance(Http::timeoutMs);
+        const QStringList texts = phone.visibleTexts();
+        EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
+                              [](const QString& text) {
+                                  return text.startsWith(
+                                      QStringLiteral("Fehler beim Hochladen der Log-Datei: "));
+                              }),
+                  !leave)
+            << texts.join(QLatin1Char('|')).toStdString();
+    }
 }

@@ -10,6 +10,7 @@
 #include "Scripts/Shell/STBar.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -163,4 +164,51 @@ TEST(MenuFrame, ItsViewsAreMadeWhenItIsFirstOpenedAndKept)
     phone.advance(300);
     EXPECT_EQ(loader->property("item").value<QObject*>(), views);
     EXPECT_EQ(phone.find(QStringLiteral("mainPanel")), nullptr);
+}
+
+// The popup panels, the menu's by its name and the controller's by its own operations, cover
+// what lies below them and take its touches while they are shown.
+TEST(MenuFrame, ThePopupPanelsCoverWhatLiesBelowWhileShown)
+{
+    PhoneDriver phone;
+    MAIN& main = phone.scene().main();
+    MainMenu& menu = phone.scene().mainMenu();
+    Chat& chat = phone.scene().chat();
+    const struct {
+        const char* panel;
+        const char* below; // an element under the panel that a tap opens
+        bool inMenu;
+        std::function<void(bool)> show;
+        std::function<bool()> opened;
+    } cases[] = {
+        {"PopupPanel", "main_btn_status", true,
+         [&menu](bool shown) { menu.ShowMenu(QStringLiteral("PopupPanel"), shown); },
+         [&menu] { return menu.panelShown(QStringLiteral("statusPanel")); }},
+        {"popupPanelMain", "ABChat", false,
+         [&main](bool shown) { shown ? main.ShowPopup() : main.ClosePopup(); },
+         [&chat] { return chat.listShown(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        if (c.inMenu)
+            openMenu(phone);
+        QQuickItem* below = phone.find(QString::fromLatin1(c.below));
+        ASSERT_NE(below, nullptr);
+        const QPointF point = below->mapToScene(QPointF(below->width() / 2, below->height() / 2));
+        c.show(true);
+        EXPECT_NE(phone.find(QString::fromLatin1(c.panel)), nullptr);
+        phone.tapAt(point);
+        phone.advance(300);
+        EXPECT_FALSE(c.opened());
+        c.show(false);
+        EXPECT_EQ(phone.find(QString::fromLatin1(c.panel)), nullptr);
+        phone.tapAt(point);
+        phone.advance(300);
+        EXPECT_TRUE(c.opened());
+        if (c.inMenu) {
+            ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ZURÜCK"))));
+            ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
+            phone.advance(300);
+        }
+    }
 }

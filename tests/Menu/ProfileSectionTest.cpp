@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -162,4 +163,57 @@ TEST(ProfileSection, DeletesTheCurrentProfileAfterAsking)
     EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
     EXPECT_FALSE(phone.scene().main().MainMenuCanvas);
     EXPECT_EQ(phone.scene().mainMenu().popups()->count(), 0);
+}
+
+// The name is a folder name: blanks at its ends are dropped before it is checked, so the
+// profile is found again by the id the preferences keep, after a restart and after the
+// reload of a new frame rate, with what was prepared in it.
+TEST(ProfileSection, ANameLosesTheBlanksAtItsEndsAndTheProfileStaysSelected)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_profiles");
+    // Refused as an empty name, and as the name of a profile that is there.
+    for (const auto& [name, message] : {std::pair{" ", "Bitte Profilnamen eingeben!"},
+                                        std::pair{"Default ", "Profil existiert bereits!"}}) {
+        createProfile(phone, QString::fromLatin1(name), true);
+        EXPECT_NE(phone.findText(QString::fromUtf8(message)), nullptr) << '"' << name << '"';
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ABBRECHEN"))));
+        phone.advance(300);
+    }
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
+
+    const struct {
+        const char* typed;
+        const char* id;
+    } cases[] = {{"Dreh ", "Dreh"}, {"  Nacht ", "Nacht"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString id = QString::fromLatin1(c.id);
+        if (!phone.scene().main().MainMenuCanvas)
+            openSection(phone, "main_btn_profiles");
+        createProfile(phone, QString::fromLatin1(c.typed), false);
+        EXPECT_NE(phone.findText(id + QStringLiteral(" Profil erstellt!")), nullptr);
+        EXPECT_EQ(phone.scene().store().selectedProfileID(), id);
+        EXPECT_TRUE(QFileInfo::exists(phone.path(id + QStringLiteral("/data.phone"))));
+        phone.scene().main().set(&MainFields::statusString, QStringLiteral("Netz ") + id);
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ZURÜCK"))));
+        phone.advance(300);
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("main_btn_save"))));
+        phone.advance(300);
+
+        phone.restart();
+        EXPECT_EQ(phone.scene().store().selectedProfileID(), id);
+        EXPECT_EQ(phone.scene().main().statusString, QStringLiteral("Netz ") + id);
+
+        openSection(phone, "main_btn_design");
+        reach(phone, QStringLiteral("menu_button_framerate"));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("120 Hz"))));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("JA"))));
+        phone.advance(300);
+        EXPECT_EQ(phone.scene().main().framerate, 120);
+        EXPECT_EQ(phone.scene().store().selectedProfileID(), id);
+        EXPECT_EQ(phone.scene().main().statusString, QStringLiteral("Netz ") + id);
+    }
+    EXPECT_EQ(QDir(phone.dataDir()).entryList({QStringLiteral("* "), QStringLiteral(" *")}, QDir::Dirs),
+              QStringList());
 }

@@ -5,6 +5,7 @@
 
 #include "tests/look/ShotSheet.h"
 
+#include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/Tooltip.h"
 #include "platform/Log.h"
 
@@ -19,6 +20,7 @@ void show(PhoneDriver& phone, const char* tip, bool question)
 }
 
 const QByteArray console = R"({"debugConsole": true})";
+const QByteArray sampleChat = R"({"setChat": true, "setPictureBundle": true})";
 
 const Shot shots[] = {
     {"message-box", [](PhoneDriver& p) { show(p, "Profil gespeichert!", false); }},
@@ -48,6 +50,22 @@ const Shot shots[] = {
          p.tap(p.find(QStringLiteral("DebugButton")));
      },
      console},
+    {"popup-panel-main", [](PhoneDriver& p) { p.scene().main().ShowPopup(); }},
+    // The sample chat with every message revealed, its times shown.
+    {"sample-chat",
+     [](PhoneDriver& p) {
+         p.scene().main().set(&MainFields::showMsgTime, true);
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.advance(300);
+         p.tap(p.findText(QStringLiteral("TestChatContact")));
+         p.advance(300);
+         for (int i = 0; i < 9; ++i) {
+             p.tapKey(Qt::Key_M);
+             p.advance(400);
+         }
+         p.advance(1000);
+     },
+     sampleChat},
 };
 } // namespace
 

@@ -199,6 +199,11 @@ const Shot shots[] = {
          open(p, "main_btn_profiles");
          p.tap(p.find(QStringLiteral("menu_mainButton_loadProfile")));
      }},
+    {"menu-popup-panel",
+     [](PhoneDriver& p) {
+         open(p);
+         p.scene().mainMenu().ShowMenu(QStringLiteral("PopupPanel"), true);
+     }},
     {"menu-popup-framerate",
      [](PhoneDriver& p) {
          open(p, "main_btn_design");

@@ -43,7 +43,7 @@ int ContactGenerator::fill(SerializableContactList& book, const QStringList& use
     const std::pair<bool, const QStringList*> cityTables[] = {{cities.berlin, &t.NumberListBerlin},
                                                               {cities.frankfurt, &t.NumberListFrankfurtM},
                                                               {cities.hamburg, &t.NumberListHamburg},
-                                                              {cities.koeln, &t.NumberListKoeln},
+                                                              {cities.koeln, &t.NumberListKöln},
                                                               {cities.munich, &t.NumberListMunich}};
     std::vector<const QStringList*> flagged;
     for (const auto& [on, table] : cityTables)

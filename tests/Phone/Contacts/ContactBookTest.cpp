@@ -135,7 +135,7 @@ TEST_F(ContactsTest, RandomContactsAreNewNamesWithNumbersOfTheChosenTables)
     const QStringList koeln = newNumbers(4, true);
     EXPECT_EQ(koeln.size(), 4);
     for (const QString& number : koeln)
-        EXPECT_TRUE(names.NumberListKoeln.contains(number)) << number.toStdString();
+        EXPECT_TRUE(names.NumberListKöln.contains(number)) << number.toStdString();
     EXPECT_EQ(newNumbers(2, false), (QStringList{QString(), QString()}));
 }
 
