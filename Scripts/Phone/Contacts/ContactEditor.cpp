@@ -148,9 +148,9 @@ void ContactEditor::tapBigPicture(int row)
     const ContactPtr contact = editedAt(row);
     if (!contact)
         return;
+    // The file goes at once; the profile learns of it at the next save.
     if (contact->bigPicture) {
         m_book.pictures().DeleteBigImage(*contact);
-        m_book.save();
         m_book.m_p.tooltip.Show(QStringLiteral("Großes Profilbild gelöscht!"), false);
         emit panelChanged(contact);
         return;
@@ -189,12 +189,10 @@ void ContactEditor::OnImageSelect(Gallery::Request request, const QString& imgPa
         if (!contact || contactOrder::isHeader(contact->name))
             return;
         Tooltip& tooltip = m_book.m_p.tooltip;
-        if (m_book.pictures().AddBigImageToContact(*contact, imgPath,
-                                                   pictureNames::orientationWord(imgOrientation)) &&
-            m_book.save())
-            tooltip.Show(QStringLiteral("Großes Profilbild hinzugefügt!"), false);
-        else
-            tooltip.Show(Pictures::notSavedText, false);
+        // Written at once, stored with the profile at the next save.
+        const bool added = m_book.pictures().AddBigImageToContact(*contact, imgPath,
+                                                                  pictureNames::orientationWord(imgOrientation));
+        tooltip.Show(added ? QStringLiteral("Großes Profilbild hinzugefügt!") : Pictures::notSavedText, false);
         emit panelChanged(contact);
     }
 }

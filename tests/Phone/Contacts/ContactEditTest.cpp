@@ -191,6 +191,7 @@ TEST(ContactEdit, TheBigPictureButtonIsGreenOnlyWhileThereIsOne)
             ->property("color")
             .value<QColor>();
     };
+    const QByteArray profile = picture_tests::readFile(phone.path(QStringLiteral("Default/data.phone")));
     editPanel(phone, 1);
     EXPECT_EQ(ink(), QColor(Qt::white));
     tapPart(phone, 1, "addBigPictureBtn");
@@ -210,6 +211,8 @@ TEST(ContactEdit, TheBigPictureButtonIsGreenOnlyWhileThereIsOne)
     EXPECT_EQ(ink(), QColor(Qt::white));
     EXPECT_FALSE(book.find(QStringLiteral("Anna"))->bigPicture);
     EXPECT_FALSE(QFile::exists(phone.path(QStringLiteral("Default/Anna_big"))));
+    EXPECT_EQ(picture_tests::readFile(phone.path(QStringLiteral("Default/data.phone"))), profile)
+        << "the file comes and goes at once, the profile learns of it at the next save";
 }
 
 TEST(ContactEdit, DeletingThePictureEndsTheEditWithTheDefaultPicture)
