@@ -92,13 +92,14 @@ void ContactEditor::CancelEditContact(const ContactPtr& contact)
     endEdit();
 }
 
+// The texts are taken as they stand: a name with a blank at its end is a name of its own.
 bool ContactEditor::SaveContactEdit(const ContactPtr& contact)
 {
     if (!isEnabledForEdit(contact.get()))
         return false;
     Tooltip& tooltip = m_book.m_p.tooltip;
-    const QString newName = m_name.trimmed();
-    const QString newNumber = m_number.trimmed();
+    const QString newName = m_name;
+    const QString newNumber = m_number;
     if (newName.isEmpty()) {
         tooltip.Show(QStringLiteral("Bitte Namen angeben!"), false);
         return false;

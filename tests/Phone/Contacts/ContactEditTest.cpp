@@ -162,7 +162,6 @@ TEST(ContactEdit, RefusedNamesKeepTheEditOpenAndChangeNothing)
         const char* typed;
         const char* tip;
     } cases[] = {{"", "Bitte Namen angeben!"},
-                 {"  ", "Bitte Namen angeben!"},
                  {"Bert", "Kontakt bereits vorhanden!"},
                  {"Q", "Kontakt bereits vorhanden!"},
                  {"C", "Kontakt bereits vorhanden!"}};
@@ -263,4 +262,21 @@ TEST(ContactEdit, TheContactsTabOpensFromHomeAndLeavingItOrCallingEndsTheEdit)
     EXPECT_TRUE(phone.scene().main().phone_activeCall);
     EXPECT_TRUE(phone.findText(QStringLiteral("Anna")));
     EXPECT_FALSE(book.ContactExists(QStringLiteral("Anja")));
+}
+
+TEST(ContactEdit, TheTextsAreStoredAsTyped)
+{
+    PhoneDriver phone;
+    bookOf(phone).AddContact(QStringLiteral("Anna "), QStringLiteral("0171 1"), false);
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    const int row = book.rows()->rowOf(book.find(QStringLiteral("Anna ")).get());
+    ASSERT_GT(row, 0);
+    editPanel(phone, row);
+    typeInto(phone, row, "NumberTextInputField", QStringLiteral("0176 2 "));
+    tapPart(phone, row, "EditButton");
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Kontakt gespeichert!")));
+    EXPECT_EQ(book.find(QStringLiteral("Anna "))->number, QLatin1String("0176 2 "));
+    EXPECT_EQ(book.find(QStringLiteral("Anna"))->number, QLatin1String("0171 3920011"));
 }
