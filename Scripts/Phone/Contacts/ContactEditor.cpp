@@ -99,7 +99,6 @@ bool ContactEditor::SaveContactEdit(const ContactPtr& contact)
         return false;
     Tooltip& tooltip = m_book.m_p.tooltip;
     const QString newName = m_name;
-    const QString newNumber = m_number;
     if (newName.isEmpty()) {
         tooltip.Show(QStringLiteral("Bitte Namen angeben!"), false);
         return false;
@@ -112,10 +111,17 @@ bool ContactEditor::SaveContactEdit(const ContactPtr& contact)
     const QString path = m_pickerPath;
     const int orientation = path.isEmpty() ? 0 : m_pickerOrientation;
     logs::message(path.isEmpty() ? QStringLiteral("No Picked Path!") : QStringLiteral("Got picked Path!"));
-    endEdit();
-    const bool saved = m_book.ReplaceContact(contact->name, newName, newNumber, path, false, orientation);
-    tooltip.Show(saved ? QStringLiteral("Kontakt gespeichert!") : Pictures::notSavedText, false);
-    return saved;
+    using Replaced = ContactBook::Replaced;
+    const Replaced result = m_book.ReplaceContact(contact->name, newName, m_number, path, false, orientation);
+    if (result == Replaced::PictureNotStored) {
+        // Nothing was stored; the edit stays open with what was typed and picked.
+        tooltip.Show(Pictures::notSavedText, false);
+        return false;
+    }
+    drop();
+    tooltip.Show(result == Replaced::Stored ? QStringLiteral("Kontakt gespeichert!") : Tooltip::saveFailed(),
+                 false);
+    return result == Replaced::Stored;
 }
 
 void ContactEditor::tapPicture(int row)
@@ -138,7 +144,8 @@ void ContactEditor::tapDeletePicture(int row)
         return;
     m_book.pictures().DeleteprofilePicture(contact->name);
     endEdit();
-    m_book.save();
+    if (!m_book.save())
+        m_book.m_p.tooltip.Show(Tooltip::saveFailed(), false);
     m_book.DestroyContactBook();
     m_book.CreateContactBook(QString());
 }
@@ -191,9 +198,10 @@ void ContactEditor::OnImageSelect(Gallery::Request request, const QString& imgPa
             return;
         Tooltip& tooltip = m_book.m_p.tooltip;
         // Written at once, stored with the profile at the next save.
-        const bool added = m_book.pictures().AddBigImageToContact(*contact, imgPath,
-                                                                  pictureNames::orientationWord(imgOrientation));
-        tooltip.Show(added ? QStringLiteral("Großes Profilbild hinzugefügt!") : Pictures::notSavedText, false);
+        const bool added = m_book.pictures().AddBigImageToContact(
+            *contact, imgPath, pictureNames::orientationWord(imgOrientation));
+        tooltip.Show(added ? QStringLiteral("Großes Profilbild hinzugefügt!") : Pictures::notSavedText,
+                     false);
         emit panelChanged(contact);
     }
 }
