@@ -83,8 +83,9 @@ ContactBook::Replaced ContactBook::ReplaceContact(const QString& name, const QSt
 
     if (newName != name) {
         logs::message(QStringLiteral("Old Name != New Name"));
-        // What the new name still has belongs to no contact: a contact of that name went before.
-        released = pictures.ReleaseContactPictures(newName);
+        // What a name of no contact still has was left by a contact of that name gone before.
+        if (!ContactExists(newName))
+            released = pictures.ReleaseContactPictures(newName);
         if (!copyPictures(name, replaced, newPicturePath, orientation))
             return Replaced::PictureNotStored;
         released += pictures.ReleaseContactPictures(name);

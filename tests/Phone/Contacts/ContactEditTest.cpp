@@ -231,6 +231,18 @@ TEST(ContactEdit, DeletingThePictureEndsTheEditWithTheDefaultPicture)
     EXPECT_FALSE(phone.scene().main().isWriting);
     EXPECT_FALSE(book.panels().lastPanel()) << "a new build: all panels closed";
     EXPECT_TRUE(book.shown());
+
+    // A save that fails says so.
+    ASSERT_TRUE(
+        phone.scene().pictures().AddProfilePicture(QStringLiteral("Anna"), QStringLiteral("generic-1"), 0));
+    editPanel(phone, 1);
+    {
+        testing_support::FileSizeLimit full(16);
+        phone.expectWarning(QStringLiteral("save"));
+        tapPart(phone, 1, "deletePPButton");
+    }
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")));
 }
 
 TEST(ContactEdit, TheContactsTabOpensFromHomeAndLeavingItOrCallingEndsTheEdit)
