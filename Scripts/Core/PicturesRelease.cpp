@@ -7,6 +7,8 @@
 #include "Scripts/Core/Pictures/PictureFiles.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 QStringList Pictures::ReleaseContactPictures(const QString& contactName)
 {
     QStringList files;
