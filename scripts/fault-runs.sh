@@ -2,8 +2,8 @@
 # The fault runs, each repeatable from its seeds and counts, each printing its figures:
 #   random [STEPS] [SEEDS] [JOBS]  the seeded random run under AddressSanitizer and UBSan, seeds 1..SEEDS
 #   kills [COUNT]                  kills of the program while it saves
-#   files                          each file operation of a save, a picture change, a profile copy and
-#                                  the conversion failed in turn
+#   files                          each file operation of a save, a picture change, a profile copy,
+#                                  the conversion and the phone's contact picture edits failed in turn
 #   damaged [COUNT] [JOBS]         starts on damaged variants of a full profile
 #   sweep [JOBS]                   every pair of operator keys on every screen, one starting
 #                                  screen to a job

@@ -88,6 +88,11 @@ public:
     bool LoadProfilePictureFromSprite(const QString& contactName, const QImage& sprite, int orientation);
     bool ReplaceProfilePicture(const QString& contactName, const QString& path, int orientation);
     void DeleteprofilePicture(const QString& contactName);
+    // A contact's picture and big picture leave its name: the references go at once, and the
+    // files they named are handed back for RemovePictureFiles once the profile without them is
+    // stored. A built-in picture is freed and names no file.
+    QStringList ReleaseContactPictures(const QString& contactName);
+    void RemovePictureFiles(const QStringList& paths);
     std::optional<QString> GetPicturePath(const QString& name) const;
     bool KeyExists(const QString& name) const;
     // Whether a message picture of that name is decoded and kept.

@@ -74,7 +74,7 @@ SectionPage {
         MenuInputField {
             objectName: "menu_if_number"
             label: "Nummer:"
-            inputHints: Qt.ImhDialableCharactersOnly
+            inputHints: Qt.ImhPreferNumbers
             text: page.main.incomingCallNumber
             onEdited: text => page.section.setNumber(text)
         }

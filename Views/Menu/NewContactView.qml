@@ -36,7 +36,7 @@ PopupFrame {
         MenuInputField {
             objectName: "menu_inputField_newNumber"
             label: "Nummer: "
-            inputHints: Qt.ImhDialableCharactersOnly
+            inputHints: Qt.ImhPreferNumbers
             text: popup.popupLogic.number
             onEdited: text => popup.popupLogic.number = text
         }

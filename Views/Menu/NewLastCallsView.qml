@@ -88,7 +88,7 @@ PopupFrame {
                 objectName: "menu_inputField_number"
                 visible: popup.calls.singleContact
                 label: "Nummer: "
-                inputHints: Qt.ImhDialableCharactersOnly
+                inputHints: Qt.ImhPreferNumbers
                 text: popup.calls.number
                 onEdited: text => popup.calls.number = text
             }

@@ -130,6 +130,31 @@ TEST(ContactSection, ANewContactWhoseSaveFailsIsFinishedAndReported)
     EXPECT_TRUE(listed);
 }
 
+// A number field is free text, as "Privat" or "Mailbox" needs: no keypad of digits alone.
+TEST(ContactSection, EveryNumberFieldTakesLetters)
+{
+    const struct {
+        const char* section;
+        const char* popup;
+        const char* field;
+    } fields[] = {{"main_btn_call", nullptr, "menu_if_number"},
+                  {"main_btn_contacts", "menu_mainButton_newContact", "menu_inputField_newNumber"},
+                  {"main_btn_contacts", "menu_mainButton_newCalls", "menu_inputField_number"}};
+    const int numbersOnly = Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhDialableCharactersOnly;
+    for (const auto& f : fields) {
+        PhoneDriver phone;
+        openSection(phone, f.section);
+        if (f.popup) {
+            ASSERT_TRUE(phone.tap(phone.find(QString::fromLatin1(f.popup))));
+        }
+        QQuickItem* input = child(reach(phone, QString::fromLatin1(f.field)), "inputField");
+        ASSERT_TRUE(phone.tap(input));
+        typeText(phone, QStringLiteral("Mailbox 2"));
+        EXPECT_EQ(input->property("text").toString(), QStringLiteral("Mailbox 2")) << f.field;
+        EXPECT_EQ(input->property("inputMethodHints").toInt() & numbersOnly, 0) << f.field;
+    }
+}
+
 TEST(ContactSection, FillsAndEmptiesThePhoneBookAfterAsking)
 {
     PhoneDriver phone;

@@ -1,11 +1,14 @@
 // Screenshots of the contact book in both designs and at two sizes: the list, an open panel
-// with a favourite, and an edit. They are written only when KESTRUNE_SCREENSHOTS names a folder:
+// with a favourite, an edit, and an edit whose picture could not be stored. They are written
+// only when KESTRUNE_SCREENSHOTS names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='ContactShots.*'
 
 #include "tests/Phone/Contacts/ContactScreen.h"
 #include "tests/look/ShotSheet.h"
 
 #include "Scripts/Core/Pictures.h"
+
+#include <QFile>
 
 using namespace contact_tests;
 using namespace testing_support;
@@ -70,6 +73,20 @@ const Shot shots[] = {
      [](PhoneDriver& p) {
          onItsOwn(p);
          editPanel(p, 2);
+     }},
+    // A picked picture that could not be stored: the edit stays open under the message.
+    {"contacts-edit-not-stored",
+     [](PhoneDriver& p) {
+         onItsOwn(p);
+         editPanel(p, 2);
+         tapPart(p, 2, "ImageMask");
+         const QString picked = p.path(QStringLiteral("gone.svg"));
+         QFile::copy(QStringLiteral(":/images/samples/contact.svg"), picked);
+         p.gallery().pick(picked);
+         p.advance(300);
+         QFile::remove(picked);
+         tapPart(p, 2, "EditButton");
+         p.advance(300);
      }},
     {"phone-contacts", inThePhone},
     {"phone-contacts-open",

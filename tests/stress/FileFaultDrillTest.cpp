@@ -1,10 +1,11 @@
-// Fails each file operation of a save, a picture change, a profile copy and the conversion of an
-// old profile in turn, on a full profile. Whatever fails, nothing stored may be lost, and the
-// operator may only be told of success when the change is really on disk. It runs when
-// KESTRUNE_FILE_DRILL is set (see README).
+// Fails each file operation of a save, a picture change, a profile copy, the conversion of an old
+// profile and the edits of a contact's pictures on the phone in turn, on a full profile. Whatever
+// fails, nothing stored may be lost, and the operator may only be told of success when the change
+// is really on disk. It runs when KESTRUNE_FILE_DRILL is set (see README).
 
 #include "tests/Controller/LegacyProfiles.h"
 #include "tests/DataPersistance/ProfileSamples.h"
+#include "tests/Phone/Contacts/ContactScreen.h"
 #include "tests/stress/StoredProfiles.h"
 #include "tests/support/PhoneDriver.h"
 
@@ -43,16 +44,21 @@ struct Drill {
     std::function<void(PhoneDriver&)> prepare;
     // Does the change; what the operator is told comes from the message boxes.
     std::function<void(PhoneDriver&)> act;
-    // The tip that tells of success.
-    QString successTip;
+    // The tips that together tell of success.
+    QStringList successTips;
     // Whether the change is wholly on disk, after a new start.
     std::function<bool(PhoneDriver&, const Files&)> done;
+    // What the change makes of the stored content; the content stays as it was when none.
+    std::function<QStringList(QStringList)> changed = {};
+    // Pictures that the change deletes at once, before the profile is saved: a stored profile whose
+    // save failed may still name them.
+    QStringList deletedAtOnce = {};
 };
 
-QByteArray pictureBytes()
+QByteArray pictureBytes(Qt::GlobalColor colour = Qt::darkCyan)
 {
     QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
+    image.fill(colour);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -60,20 +66,140 @@ QByteArray pictureBytes()
     return png;
 }
 
+// Contact edits on the phone, on Anna with a picture and, where asked, a full-screen picture.
+const QString anna = QStringLiteral("Anna");
+const QString renamed = QStringLiteral("Anna Berg");
+const QString annaNumber = QStringLiteral("0171 3920011");
+const QByteArray annaPicture = pictureBytes(Qt::darkRed);
+const QByteArray annaBigPicture = pictureBytes(Qt::darkGreen);
+const QByteArray pickedPicture = pictureBytes(Qt::darkYellow);
+
+QString pickedFile(PhoneDriver& phone)
+{
+    return phone.path(QStringLiteral("gallery/picked.png"));
+}
+
+std::function<void(PhoneDriver&)> annaWith(bool bigPicture)
+{
+    return [bigPicture](PhoneDriver& phone) {
+        auto file = [&](const char* name, const QByteArray& bytes) {
+            const QString path = phone.path(QStringLiteral("gallery/") + QString::fromLatin1(name));
+            samples::writeFile(path, bytes);
+            return path;
+        };
+        ContactBook& book = phone.scene().contactBook();
+        Pictures& pictures = phone.scene().pictures();
+        ASSERT_TRUE(book.AddContact(anna, annaNumber, false));
+        ASSERT_TRUE(pictures.AddProfilePicture(anna, file("anna.png", annaPicture), 0));
+        if (bigPicture) {
+            ASSERT_TRUE(pictures.AddBigImageToContact(*book.find(anna), file("anna-big.png", annaBigPicture),
+                                                      QStringLiteral("UP")));
+        }
+        file("picked.png", pickedPicture);
+        ASSERT_TRUE(phone.scene().store().SaveProfile());
+        book.DestroyContactBook();
+        book.CreateContactBook(QStringLiteral("silent"));
+        phone.scene().main().ShowMenu(QStringLiteral("HomeScreen"), false);
+        phone.scene().main().ShowMenu(QStringLiteral("ContactBook"), true);
+    };
+}
+
+// Opens Anna's edit, does the steps on her panel and saves the edit, all by touch.
+std::function<void(PhoneDriver&)> editAnna(std::function<void(PhoneDriver&, int)> steps)
+{
+    return [steps](PhoneDriver& phone) {
+        ContactBook& book = phone.scene().contactBook();
+        const int row = book.rows()->rowOf(book.find(anna).get());
+        contact_tests::editPanel(phone, row);
+        steps(phone, row);
+        contact_tests::tapPart(phone, row, "EditButton");
+    };
+}
+
+void pickNewPicture(PhoneDriver& phone, int row)
+{
+    contact_tests::tapPart(phone, row, "ImageMask");
+    phone.gallery().pick(pickedFile(phone));
+}
+
+void rename(PhoneDriver& phone, int row)
+{
+    contact_tests::typeInto(phone, row, "NameTextInputField", renamed);
+}
+
+void tapBigPicture(PhoneDriver& phone, int row)
+{
+    // The button removes a picture that is there and asks the gallery for one that is not.
+    const bool removes = phone.scene().contactBook().find(anna)->bigPicture;
+    contact_tests::tapPart(phone, row, "addBigPictureBtn");
+    if (!removes)
+        phone.gallery().pick(pickedFile(phone));
+    phone.advance(50);
+}
+
+// The bytes of the stored picture of a name, or none.
+QByteArray storedPicture(const SerializablePictureDictionary& references, const QString& name)
+{
+    return references.contains(name) ? samples::readFile(references.value(name)) : QByteArray();
+}
+
+// Whether the stored profile holds the contact `name` alone of the two names, with these pictures.
+std::function<bool(PhoneDriver&, const Files&)> storedAs(const QString& name, const QByteArray& picture,
+                                                         const QByteArray& bigPicture)
+{
+    return [=](PhoneDriver&, const Files& files) {
+        const GameDataPtr data = profileIn(files, QStringLiteral("Default"));
+        if (!data)
+            return false;
+        const QString other = name == anna ? renamed : anna;
+        const auto& book = data->contacts.PhoneBook->items;
+        const auto contact =
+            std::find_if(book.begin(), book.end(), [&](const ContactPtr& c) { return c->name == name; });
+        const bool otherGone =
+            std::none_of(book.begin(), book.end(), [&](const ContactPtr& c) { return c->name == other; }) &&
+            !data->pictures.ProfilePicturePathList->contains(other) &&
+            !data->pictures.BigProfilePictureList->contains(other);
+        return contact != book.end() && otherGone && (*contact)->bigPicture == !bigPicture.isEmpty() &&
+               storedPicture(*data->pictures.ProfilePicturePathList, name) == picture &&
+               storedPicture(*data->pictures.BigProfilePictureList, name) == bigPicture;
+    };
+}
+
+// Anna's line of the stored content, under a name and with pictures.
+QString annaLine(const QString& name, const char* pictures)
+{
+    return QStringLiteral("contact %1 %2 %3").arg(name, annaNumber, QString::fromLatin1(pictures));
+}
+
+std::function<QStringList(QStringList)> contentChange(const QString& from, const QString& to)
+{
+    return [=](QStringList content) {
+        std::replace(content.begin(), content.end(), from, to);
+        // The contacts stand last, in name order.
+        const auto contacts = std::stable_partition(content.begin(), content.end(), [](const QString& line) {
+            return !line.startsWith(QLatin1String("contact "));
+        });
+        std::sort(contacts, content.end());
+        return content;
+    };
+}
+
 const std::vector<Drill>& drills()
 {
     static const std::vector<Drill> all = {
-        {"save", [](PhoneDriver&) {},
+        {"save",
+         [](PhoneDriver&) {},
          [](PhoneDriver& phone) {
              phone.scene().main().set(&PhoneState::statusString, QStringLiteral("Drill"));
              phone.scene().mainMenu().SaveAndExit(QStringLiteral("Profil gespeichert!"));
          },
-         QStringLiteral("Profil gespeichert!"),
+         {QStringLiteral("Profil gespeichert!")},
          [](PhoneDriver&, const Files& files) {
              const GameDataPtr data = profileIn(files, QStringLiteral("Default"));
              return data && data->main.statusString == QLatin1String("Drill");
          }},
-        {"picture change", [](PhoneDriver&) {},
+        {"picture change",
+         [](PhoneDriver&) {},
          [](PhoneDriver& phone) {
              const QString picked = phone.path(QStringLiteral("picked.png"));
              samples::writeFile(picked, pictureBytes());
@@ -82,21 +208,22 @@ const std::vector<Drill>& drills()
              else
                  phone.scene().tooltip().Show(Pictures::notSavedText, false);
          },
-         QStringLiteral("Profil gespeichert!"),
+         {QStringLiteral("Profil gespeichert!")},
          [](PhoneDriver& phone, const Files& files) {
              const GameDataPtr data = profileIn(files, QStringLiteral("Default"));
              return data &&
                     samples::readFile(QDir(phone.path(QStringLiteral("Default")))
                                           .filePath(data->pictures.icProfilepicturePath)) == pictureBytes();
          }},
-        {"profile copy", [](PhoneDriver&) {},
+        {"profile copy",
+         [](PhoneDriver&) {},
          [](PhoneDriver& phone) {
              ProfileSection& profiles = *phone.scene().mainMenu().profile();
              profiles.setKeepData(true);
              profiles.setNewProfileName(QStringLiteral("Kopie"));
              profiles.create();
          },
-         QStringLiteral("Kopie Profil erstellt!"),
+         {QStringLiteral("Kopie Profil erstellt!")},
          [](PhoneDriver&, const Files& files) {
              const GameDataPtr copy = profileIn(files, QStringLiteral("Kopie"));
              const GameDataPtr original = profileIn(files, QStringLiteral("Default"));
@@ -118,7 +245,8 @@ const std::vector<Drill>& drills()
              legacy::writeProfile(phone.dataDir(), QStringLiteral("Default"), *data);
              legacy::unconvert(phone.scene().preferences());
          },
-         [](PhoneDriver& phone) { phone.restart(); }, QString(),
+         [](PhoneDriver& phone) { phone.restart(); },
+         {},
          [](PhoneDriver& phone, const Files& files) {
              const GameDataPtr data = profileIn(files, QStringLiteral("Default"));
              if (!data || data->chats.ChatList->items.empty())
@@ -127,6 +255,39 @@ const std::vector<Drill>& drills()
              return history.size() == 3 && legacy::isPictureName(history[1].msgPicture) &&
                     legacy::pictureOf(phone.path(QStringLiteral("Default")), history[1].msgPicture) == "eins";
          }},
+        {"rename on the phone",
+         annaWith(true),
+         editAnna(rename),
+         {QStringLiteral("Kontakt gespeichert!")},
+         storedAs(renamed, annaPicture, annaBigPicture),
+         contentChange(annaLine(anna, "picture big"), annaLine(renamed, "picture big"))},
+        {"rename with a new picture on the phone",
+         annaWith(true),
+         editAnna([](PhoneDriver& phone, int row) {
+             pickNewPicture(phone, row);
+             rename(phone, row);
+         }),
+         {QStringLiteral("Kontakt gespeichert!")},
+         storedAs(renamed, pickedPicture, annaBigPicture),
+         contentChange(annaLine(anna, "picture big"), annaLine(renamed, "picture big"))},
+        {"new picture on the phone",
+         annaWith(true),
+         editAnna(pickNewPicture),
+         {QStringLiteral("Kontakt gespeichert!")},
+         storedAs(anna, pickedPicture, annaBigPicture)},
+        {"full-screen picture added on the phone",
+         annaWith(false),
+         editAnna(tapBigPicture),
+         {QStringLiteral("Großes Profilbild hinzugefügt!"), QStringLiteral("Kontakt gespeichert!")},
+         storedAs(anna, annaPicture, pickedPicture),
+         contentChange(annaLine(anna, "picture"), annaLine(anna, "picture big"))},
+        {"full-screen picture removed on the phone",
+         annaWith(true),
+         editAnna(tapBigPicture),
+         {QStringLiteral("Großes Profilbild gelöscht!"), QStringLiteral("Kontakt gespeichert!")},
+         storedAs(anna, annaPicture, {}),
+         contentChange(annaLine(anna, "picture big"), annaLine(anna, "picture")),
+         {QStringLiteral("Anna_big")}},
     };
     return all;
 }
@@ -165,7 +326,9 @@ Outcome runDrill(const Drill& drill, int failing)
         outcome.operations = files::operationsCounted();
         files::failOperation(0);
     }
-    const bool successShown = !drill.successTip.isEmpty() && tips.contains(drill.successTip);
+    const bool successShown =
+        !drill.successTips.isEmpty() && std::all_of(drill.successTips.begin(), drill.successTips.end(),
+                                                    [&](const QString& tip) { return tips.contains(tip); });
     phone.restart();
     phone.advance(500);
     const Files after = filesOf(phone.dataDir());
@@ -178,14 +341,17 @@ Outcome runDrill(const Drill& drill, int failing)
         const GameDataPtr now = profileIn(after, id);
         if (!now)
             outcome.faults << id + QStringLiteral(" no longer reads as a profile");
-        else if (old && contentOf(*old) != contentOf(*now))
+        else if (old && contentOf(*now) != contentOf(*old) &&
+                 (!drill.changed || contentOf(*now) != drill.changed(contentOf(*old))))
             outcome.faults << id + QStringLiteral(" lost content");
     }
     for (const auto& [path, bytes] : after) {
         if (!path.endsWith(QLatin1String("/data.phone")))
             continue;
         const QString id = path.section(QLatin1Char('/'), 0, 0);
-        const QStringList missing = missingPictures(after, phone.dataDir(), id);
+        QStringList missing = missingPictures(after, phone.dataDir(), id);
+        for (const QString& deleted : drill.deletedAtOnce)
+            missing.removeIf([&](const QString& path) { return path.endsWith(QLatin1Char('/') + deleted); });
         if (!missing.isEmpty())
             outcome.faults << id + QStringLiteral(" names missing pictures: ") +
                                   missing.join(QStringLiteral(", "));

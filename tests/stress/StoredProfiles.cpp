@@ -42,9 +42,19 @@ QStringList contentOf(const GameData& data)
             content << m.message + QLatin1Char('|') + m.state + QLatin1Char('|') +
                            QString::number(m.msgPicture.split(QLatin1Char(','), Qt::SkipEmptyParts).size());
     }
-    for (const ContactPtr& contact : data.contacts.PhoneBook->items)
-        content << QStringLiteral("contact ") + contact->name + QLatin1Char(' ') + contact->number;
-    return content;
+    // The book's order is the view's; a contact's pictures are part of it.
+    QStringList contacts;
+    const PictureFields& pictures = data.pictures;
+    for (const ContactPtr& contact : data.contacts.PhoneBook->items) {
+        QString line = QStringLiteral("contact ") + contact->name + QLatin1Char(' ') + contact->number;
+        if (pictures.ProfilePicturePathList->contains(contact->name))
+            line += QStringLiteral(" picture");
+        if (contact->bigPicture && pictures.BigProfilePictureList->contains(contact->name))
+            line += QStringLiteral(" big");
+        contacts << line;
+    }
+    contacts.sort();
+    return content + contacts;
 }
 
 namespace {

@@ -57,10 +57,13 @@ public:
     QStringList& usedGenericContactPictures();
     static int genericContactPictures();
 
+    // What became of an edit. A picture that could not be stored leaves the contact as it was.
+    enum class Replaced { Stored, PictureNotStored, NotSaved, NoContact };
+
     // Each of these saves the profile; false when the change was refused or not stored.
     bool AddContact(const QString& Name, const QString& Number, bool bigPicture);
-    bool ReplaceContact(const QString& name, const QString& newName, const QString& newNumber,
-                        const QString& newPicturePath, bool silent, int orientation);
+    Replaced ReplaceContact(const QString& name, const QString& newName, const QString& newNumber,
+                            const QString& newPicturePath, bool silent, int orientation);
     void DeleteContactFromName(const QString& name, bool noReload, bool silent);
     // Returns how many were made; `saved`, when given, tells whether the profile was stored.
     int FillContactList(int contactAmount, const QString& numberType, bool berlin, bool frankfurt,
@@ -118,9 +121,10 @@ private:
     bool save();
     void setShown(bool shown);
     void build(bool show);
-    void movePictures(const QString& name, const QString& newName, const QString& newPicturePath,
+    // Stores a renamed contact's pictures under its new name; false, with nothing stored, when
+    // one could not be.
+    bool copyPictures(const QString& name, const ContactPtr& renamed, const QString& newPicturePath,
                       int orientation);
-    void moveBigPicture(const QString& name, const ContactPtr& renamed);
     ContactGenerator generator();
 
     Peers m_p;

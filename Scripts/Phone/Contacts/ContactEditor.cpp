@@ -92,13 +92,13 @@ void ContactEditor::CancelEditContact(const ContactPtr& contact)
     endEdit();
 }
 
+// The texts are taken as they stand: a name with a blank at its end is a name of its own.
 bool ContactEditor::SaveContactEdit(const ContactPtr& contact)
 {
     if (!isEnabledForEdit(contact.get()))
         return false;
     Tooltip& tooltip = m_book.m_p.tooltip;
-    const QString newName = m_name.trimmed();
-    const QString newNumber = m_number.trimmed();
+    const QString newName = m_name;
     if (newName.isEmpty()) {
         tooltip.Show(QStringLiteral("Bitte Namen angeben!"), false);
         return false;
@@ -111,10 +111,17 @@ bool ContactEditor::SaveContactEdit(const ContactPtr& contact)
     const QString path = m_pickerPath;
     const int orientation = path.isEmpty() ? 0 : m_pickerOrientation;
     logs::message(path.isEmpty() ? QStringLiteral("No Picked Path!") : QStringLiteral("Got picked Path!"));
-    endEdit();
-    const bool saved = m_book.ReplaceContact(contact->name, newName, newNumber, path, false, orientation);
-    tooltip.Show(saved ? QStringLiteral("Kontakt gespeichert!") : Pictures::notSavedText, false);
-    return saved;
+    using Replaced = ContactBook::Replaced;
+    const Replaced result = m_book.ReplaceContact(contact->name, newName, m_number, path, false, orientation);
+    if (result == Replaced::PictureNotStored) {
+        // Nothing was stored; the edit stays open with what was typed and picked.
+        tooltip.Show(Pictures::notSavedText, false);
+        return false;
+    }
+    drop();
+    tooltip.Show(result == Replaced::Stored ? QStringLiteral("Kontakt gespeichert!") : Tooltip::saveFailed(),
+                 false);
+    return result == Replaced::Stored;
 }
 
 void ContactEditor::tapPicture(int row)
@@ -137,7 +144,8 @@ void ContactEditor::tapDeletePicture(int row)
         return;
     m_book.pictures().DeleteprofilePicture(contact->name);
     endEdit();
-    m_book.save();
+    if (!m_book.save())
+        m_book.m_p.tooltip.Show(Tooltip::saveFailed(), false);
     m_book.DestroyContactBook();
     m_book.CreateContactBook(QString());
 }
@@ -148,9 +156,9 @@ void ContactEditor::tapBigPicture(int row)
     const ContactPtr contact = editedAt(row);
     if (!contact)
         return;
+    // The file goes at once; the profile learns of it at the next save.
     if (contact->bigPicture) {
         m_book.pictures().DeleteBigImage(*contact);
-        m_book.save();
         m_book.m_p.tooltip.Show(QStringLiteral("Großes Profilbild gelöscht!"), false);
         emit panelChanged(contact);
         return;
@@ -191,12 +199,11 @@ void ContactEditor::OnImageSelect(Gallery::Request request, const QString& imgPa
         if (!contact || contactOrder::isHeader(contact->name))
             return;
         Tooltip& tooltip = m_book.m_p.tooltip;
-        if (m_book.pictures().AddBigImageToContact(*contact, imgPath,
-                                                   pictureNames::orientationWord(imgOrientation)) &&
-            m_book.save())
-            tooltip.Show(QStringLiteral("Großes Profilbild hinzugefügt!"), false);
-        else
-            tooltip.Show(Pictures::notSavedText, false);
+        // Written at once, stored with the profile at the next save.
+        const bool added = m_book.pictures().AddBigImageToContact(
+            *contact, imgPath, pictureNames::orientationWord(imgOrientation));
+        tooltip.Show(added ? QStringLiteral("Großes Profilbild hinzugefügt!") : Pictures::notSavedText,
+                     false);
         emit panelChanged(contact);
     }
 }

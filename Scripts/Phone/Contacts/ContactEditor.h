@@ -41,7 +41,8 @@ public:
     bool bigImagePicker() const { return m_bigRequest != 0; }
 
     void EditContact(const ContactPtr& contact);
-    // False when the texts were refused; the edit then stays open.
+    // False when the texts were refused or a picture could not be stored, which leave the edit
+    // open and the contact as it was, or when the profile could not be saved.
     bool SaveContactEdit(const ContactPtr& contact);
     void CancelEditContact(const ContactPtr& contact);
     // Ends an open edit without storing it, as a new build of the list does.

@@ -1,11 +1,16 @@
 // Replacing a contact after an edit. Its picture, with its orientation, its full-screen call
-// picture and its place among the favourites go over to the new record.
+// picture and its place among the favourites go over to the new record. Every picture is stored
+// under the new name before anything of the old one goes: a picture that cannot be stored leaves
+// the contact as it was, and the old name's files go only once the profile without them is
+// stored.
 
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/Pictures/PictureNames.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/Contacts/Favourites.h"
 #include "platform/Log.h"
+
+#include <QFile>
 
 namespace {
 // The gallery's orientation value of a stored word; "UP" for a word it does not give.
@@ -16,45 +21,49 @@ int orientationValue(const QString& word)
             return value;
     return 0;
 }
+
+// A reference whose file has gone has nothing to take along.
+bool hasPicture(const QString& path)
+{
+    return pictureNames::isGeneric(path) || QFile::exists(path);
+}
 } // namespace
 
-void ContactBook::movePictures(const QString& name, const QString& newName, const QString& newPicturePath,
+bool ContactBook::copyPictures(const QString& name, const ContactPtr& renamed, const QString& newPicturePath,
                                int orientation)
 {
     Pictures& pictures = m_p.pictures;
+    const QString& newName = renamed->name;
+    bool added = false;
     if (!newPicturePath.isEmpty()) {
-        pictures.DeleteprofilePicture(name);
-        pictures.AddProfilePicture(newName, newPicturePath, orientation);
+        if (!pictures.AddProfilePicture(newName, newPicturePath, orientation))
+            return false;
+        added = true;
         logs::message(QStringLiteral("Added new Picture for new Contact: ") + newName);
-    } else if (const std::optional<QString> path = pictures.GetPicturePath(name)) {
+    } else if (const std::optional<QString> path = pictures.GetPicturePath(name); path && hasPicture(*path)) {
         const int turned = orientationValue(pictures.ProfilepictureOrientationList->value(name));
-        pictures.AddProfilePicture(newName, *path, turned);
+        if (!pictures.AddProfilePicture(newName, *path, turned))
+            return false;
+        added = true;
         logs::message(QStringLiteral("Set old PicturePath: ") + *path + QStringLiteral(" to New Path!"));
     } else {
         logs::message(QStringLiteral("No Picture for new Contact: ") + newName);
     }
+
+    const bool hadBig = std::exchange(renamed->bigPicture, false);
+    const QString big = pictures.BigProfilePictureList->value(name);
+    if (!hadBig || !hasPicture(big))
+        return true;
+    if (pictures.AddBigImageToContact(*renamed, big, pictures.BigProfilePicturesOrientationList->value(name)))
+        return true;
+    if (added)
+        pictures.DeleteprofilePicture(newName);
+    return false;
 }
 
-// The picture is copied to the new name before the old one goes, so a failed copy loses nothing
-// but the flag of the new record.
-void ContactBook::moveBigPicture(const QString& name, const ContactPtr& renamed)
-{
-    Pictures& pictures = m_p.pictures;
-    renamed->bigPicture = false;
-    if (!pictures.BigProfilePictureList->contains(name))
-        return;
-    const QString path = pictures.BigProfilePictureList->value(name);
-    const QString orientation = pictures.BigProfilePicturesOrientationList->value(name);
-    if (!pictures.AddBigImageToContact(*renamed, path, orientation))
-        return;
-    Contact old;
-    old.name = name;
-    old.bigPicture = true;
-    pictures.DeleteBigImage(old);
-}
-
-bool ContactBook::ReplaceContact(const QString& name, const QString& newName, const QString& newNumber,
-                                 const QString& newPicturePath, bool /*silent*/, int orientation)
+ContactBook::Replaced ContactBook::ReplaceContact(const QString& name, const QString& newName,
+                                                  const QString& newNumber, const QString& newPicturePath,
+                                                  bool /*silent*/, int orientation)
 {
     logs::message(
         QStringLiteral("Start Replacing with var: oldName = %1\nNewName = %2\nNewNumber = %3\n"
@@ -65,17 +74,21 @@ bool ContactBook::ReplaceContact(const QString& name, const QString& newName, co
         std::find_if(items.begin(), items.end(), [&](const ContactPtr& c) { return c->name == name; });
     if (found == items.end()) {
         logs::message(QStringLiteral("No Contact to replace: ") + name);
-        return false;
+        return Replaced::NoContact;
     }
     const int position = int(found - items.begin());
     auto replaced = std::make_shared<Contact>(Contact{position, newName, newNumber, (*found)->bigPicture});
     Pictures& pictures = m_p.pictures;
+    QStringList released;
 
     if (newName != name) {
         logs::message(QStringLiteral("Old Name != New Name"));
-        movePictures(name, newName, newPicturePath, orientation);
-        if (replaced->bigPicture)
-            moveBigPicture(name, replaced);
+        // What a name of no contact still has was left by a contact of that name gone before.
+        if (!ContactExists(newName))
+            released = pictures.ReleaseContactPictures(newName);
+        if (!copyPictures(name, replaced, newPicturePath, orientation))
+            return Replaced::PictureNotStored;
+        released += pictures.ReleaseContactPictures(name);
         DeleteContactFromName(name, true, true);
         items.push_back(replaced);
     } else {
@@ -83,10 +96,12 @@ bool ContactBook::ReplaceContact(const QString& name, const QString& newName, co
         if (!newPicturePath.isEmpty()) {
             logs::message(QStringLiteral("Got new Picture Path for existing Contact..."));
             if (pictures.KeyExists(name)) {
-                pictures.ReplaceProfilePicture(name, newPicturePath, orientation);
+                if (!pictures.ReplaceProfilePicture(name, newPicturePath, orientation))
+                    return Replaced::PictureNotStored;
                 logs::message(QStringLiteral("Set new Picture Path for existing Contact: ") + newName);
             } else {
-                pictures.AddProfilePicture(newName, newPicturePath, orientation);
+                if (!pictures.AddProfilePicture(newName, newPicturePath, orientation))
+                    return Replaced::PictureNotStored;
                 logs::message(QStringLiteral("Added new Picture Path for existing Contact: ") + newName);
             }
         } else {
@@ -98,8 +113,11 @@ bool ContactBook::ReplaceContact(const QString& name, const QString& newName, co
     }
     favourites::follow(*FavoriteList, name, replaced);
 
+    // Without the save the stored profile still names the old files, so they stay.
     const bool saved = save();
+    if (saved)
+        pictures.RemovePictureFiles(released);
     pictures.LoadContactPicturesToArray();
     UpdateContactBook(false);
-    return saved;
+    return saved ? Replaced::Stored : Replaced::NotSaved;
 }

@@ -177,9 +177,12 @@ TEST_F(ContactsTest, ARenameTakesThePicturesAndTheFavouriteAlong)
     ASSERT_TRUE(
         pictures.AddBigImageToContact(*anna, photo(QStringLiteral("big.jpg")), QStringLiteral("LEFT")));
     book.AddFavorite(anna);
+    // Left by a Zora deleted before: the renamed contact's picture takes its place.
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Zora"), photo(QStringLiteral("old.jpg"), 6), 0));
 
-    ASSERT_TRUE(book.ReplaceContact(QStringLiteral("Anna"), QStringLiteral("Zora"), QStringLiteral("0170 9"),
-                                    QString(), false, 0));
+    ASSERT_EQ(book.ReplaceContact(QStringLiteral("Anna"), QStringLiteral("Zora"), QStringLiteral("0170 9"),
+                                  QString(), false, 0),
+              ContactBook::Replaced::Stored);
     const ContactPtr zora = book.find(QStringLiteral("Zora"));
     ASSERT_TRUE(zora);
     EXPECT_FALSE(book.ContactExists(QStringLiteral("Anna")));
@@ -187,7 +190,10 @@ TEST_F(ContactsTest, ARenameTakesThePicturesAndTheFavouriteAlong)
     EXPECT_EQ(namesOf(*stored()->contacts.PhoneBook), bookNames()) << "the file holds the renamed in order";
     EXPECT_EQ(pictures.ProfilepictureOrientationList->value(QStringLiteral("Zora")), QLatin1String("RIGHT"))
         << "the picture keeps its turn";
+    EXPECT_EQ(picture_tests::readFile(*pictures.GetPicturePath(QStringLiteral("Zora"))),
+              picture_tests::readFile(dir.filePath(QStringLiteral("gallery/a.jpg"))));
     EXPECT_FALSE(pictures.KeyExists(QStringLiteral("Anna")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Default/Anna"))));
     EXPECT_TRUE(zora->bigPicture);
     EXPECT_FALSE(pictures.GetBigImageSprite(QStringLiteral("Zora")).isNull());
     EXPECT_FALSE(pictures.BigProfilePictureList->contains(QStringLiteral("Anna")));
@@ -199,8 +205,9 @@ TEST_F(ContactsTest, ARenameTakesThePicturesAndTheFavouriteAlong)
     EXPECT_TRUE(file->pictures.BigProfilePictureList->contains(QStringLiteral("Zora")));
 
     // An edit of the number alone keeps the place and the favourite too.
-    ASSERT_TRUE(book.ReplaceContact(QStringLiteral("Zora"), QStringLiteral("Zora"), QStringLiteral("0170 7"),
-                                    QString(), false, 0));
+    ASSERT_EQ(book.ReplaceContact(QStringLiteral("Zora"), QStringLiteral("Zora"), QStringLiteral("0170 7"),
+                                  QString(), false, 0),
+              ContactBook::Replaced::Stored);
     EXPECT_EQ(book.FavoriteList->items[1]->number, QLatin1String("0170 7"));
     EXPECT_EQ(book.FavoriteList->items[1], book.find(QStringLiteral("Zora")));
     EXPECT_TRUE(book.shown()) << "the list is updated and shown";

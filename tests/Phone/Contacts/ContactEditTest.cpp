@@ -10,7 +10,9 @@
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Menu/MainMenu.h"
 #include "Scripts/Shell/Navigation.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -169,7 +171,6 @@ TEST(ContactEdit, RefusedNamesKeepTheEditOpenAndChangeNothing)
         const char* typed;
         const char* tip;
     } cases[] = {{"", "Bitte Namen angeben!"},
-                 {"  ", "Bitte Namen angeben!"},
                  {"Bert", "Kontakt bereits vorhanden!"},
                  {"Q", "Kontakt bereits vorhanden!"},
                  {"C", "Kontakt bereits vorhanden!"}};
@@ -198,6 +199,7 @@ TEST(ContactEdit, TheBigPictureButtonIsGreenOnlyWhileThereIsOne)
             ->property("color")
             .value<QColor>();
     };
+    const QByteArray profile = picture_tests::readFile(phone.path(QStringLiteral("Default/data.phone")));
     editPanel(phone, 1);
     EXPECT_EQ(ink(), QColor(Qt::white));
     tapPart(phone, 1, "addBigPictureBtn");
@@ -217,6 +219,8 @@ TEST(ContactEdit, TheBigPictureButtonIsGreenOnlyWhileThereIsOne)
     EXPECT_EQ(ink(), QColor(Qt::white));
     EXPECT_FALSE(book.find(QStringLiteral("Anna"))->bigPicture);
     EXPECT_FALSE(QFile::exists(phone.path(QStringLiteral("Default/Anna_big"))));
+    EXPECT_EQ(picture_tests::readFile(phone.path(QStringLiteral("Default/data.phone"))), profile)
+        << "the file comes and goes at once, the profile learns of it at the next save";
 }
 
 TEST(ContactEdit, DeletingThePictureEndsTheEditWithTheDefaultPicture)
@@ -234,6 +238,18 @@ TEST(ContactEdit, DeletingThePictureEndsTheEditWithTheDefaultPicture)
     EXPECT_FALSE(phone.scene().main().isWriting);
     EXPECT_FALSE(book.panels().lastPanel()) << "a new build: all panels closed";
     EXPECT_TRUE(book.shown());
+
+    // A save that fails says so.
+    ASSERT_TRUE(
+        phone.scene().pictures().AddProfilePicture(QStringLiteral("Anna"), QStringLiteral("generic-1"), 0));
+    editPanel(phone, 1);
+    {
+        testing_support::FileSizeLimit full(16);
+        phone.expectWarning(QStringLiteral("save"));
+        tapPart(phone, 1, "deletePPButton");
+    }
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")));
 }
 
 TEST(ContactEdit, TheContactsTabOpensFromHomeAndLeavingItOrCallingEndsTheEdit)
@@ -403,4 +419,141 @@ TEST(ContactEdit, EveryLoadShowsTheBookInOrderWithTheHeadersInUse)
         EXPECT_EQ(shown(), ordered);
         EXPECT_EQ(stored(), ordered);
     }
+}
+
+namespace {
+// Anna with a picture, as a file or a built-in one, and a full-screen picture, all stored.
+void giveAnnaPictures(PhoneDriver& phone, const QString& picture)
+{
+    ContactBook& book = bookOf(phone);
+    Pictures& pictures = phone.scene().pictures();
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Anna"), picture, 3));
+    ASSERT_TRUE(pictures.AddBigImageToContact(*book.find(QStringLiteral("Anna")),
+                                              photoFile(phone, QStringLiteral("anna-big.jpg")),
+                                              QStringLiteral("LEFT")));
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    book.DestroyContactBook();
+    book.CreateContactBook(QString());
+    phone.advance(300);
+}
+
+// What is stored of the profile and its pictures: every file of its folder with its bytes.
+QMap<QString, QByteArray> storedFiles(PhoneDriver& phone)
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(phone.path(QStringLiteral("Default")));
+    for (const QString& name : folder.entryList(QDir::Files))
+        files[name] = picture_tests::readFile(folder.filePath(name));
+    return files;
+}
+} // namespace
+
+TEST(ContactEdit, APictureThatCannotBeStoredLeavesTheContactAsItWas)
+{
+    enum Fault { PickGone, DiskFull };
+    const struct {
+        const char* newName;
+        Fault fault;
+        bool builtInPicture; // so that only the full-screen picture's copy fails
+    } cases[] = {{"Anna Berg", PickGone, false},
+                 {"Anna", PickGone, false},
+                 {"Anna Berg", DiskFull, false},
+                 {"Anna Berg", DiskFull, true}};
+    for (const auto& c : cases) {
+        const QString newName = QString::fromLatin1(c.newName);
+        SCOPED_TRACE(newName.toStdString() + (c.fault == PickGone ? " pick gone" : " disk full"));
+        PhoneDriver phone;
+        openContacts(phone);
+        giveAnnaPictures(phone, c.builtInPicture ? QStringLiteral("generic-2")
+                                                 : photoFile(phone, QStringLiteral("anna.jpg")));
+        ContactBook& book = bookOf(phone);
+        Pictures& pictures = phone.scene().pictures();
+        const QMap<QString, QByteArray> before = storedFiles(phone);
+        const QString picture = *pictures.GetPicturePath(QStringLiteral("Anna"));
+        const QStringList used = book.usedGenericContactPictures();
+
+        editPanel(phone, 1);
+        typeInto(phone, 1, "NameTextInputField", newName);
+        typeInto(phone, 1, "NumberTextInputField", QStringLiteral("0176 1"));
+        if (c.fault == PickGone) {
+            tapPart(phone, 1, "ImageMask");
+            const QString picked = photoFile(phone, QStringLiteral("new.jpg"));
+            phone.gallery().pick(picked);
+            QFile::remove(picked);
+            tapPart(phone, 1, "EditButton");
+        } else {
+            testing_support::FileSizeLimit full(16);
+            tapPart(phone, 1, "EditButton");
+        }
+        phone.advance(50);
+
+        EXPECT_TRUE(phone.findText(Pictures::notSavedText));
+        EXPECT_FALSE(phone.findText(QStringLiteral("Kontakt gespeichert!")));
+        EXPECT_TRUE(book.editor()->editMode()) << "what was typed stays in the open edit";
+        EXPECT_EQ(storedFiles(phone), before);
+        const ContactPtr anna = book.find(QStringLiteral("Anna"));
+        ASSERT_TRUE(anna);
+        EXPECT_EQ(anna->number, QLatin1String("0171 3920011"));
+        EXPECT_TRUE(anna->bigPicture);
+        EXPECT_EQ(pictures.GetPicturePath(QStringLiteral("Anna")), picture);
+        EXPECT_TRUE(pictures.BigProfilePictureList->contains(QStringLiteral("Anna")));
+        EXPECT_EQ(book.usedGenericContactPictures(), used);
+        if (newName != QLatin1String("Anna")) {
+            EXPECT_FALSE(pictures.KeyExists(newName));
+            EXPECT_FALSE(pictures.BigProfilePictureList->contains(newName));
+        }
+        tapPart(phone, 1, "cancelEditButton");
+        phone.advance(50);
+        EXPECT_TRUE(phone.findText(QStringLiteral("Anna")));
+    }
+}
+
+TEST(ContactEdit, AnEditWhoseSaveFailsIsReportedAndTheStoredPicturesStay)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    giveAnnaPictures(phone, photoFile(phone, QStringLiteral("anna.jpg")));
+    const QMap<QString, QByteArray> before = storedFiles(phone);
+
+    editPanel(phone, 1);
+    typeInto(phone, 1, "NameTextInputField", QStringLiteral("Anna Berg"));
+    {
+        // Room for the pictures, none for the profile.
+        testing_support::FileSizeLimit full(before.value(QStringLiteral("Anna")).size() + 16);
+        phone.expectWarning(QStringLiteral("save"));
+        tapPart(phone, 1, "EditButton");
+    }
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Speichern fehlgeschlagen!")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Kontakt gespeichert!")));
+    EXPECT_FALSE(phone.findText(Pictures::notSavedText));
+    EXPECT_TRUE(bookOf(phone).ContactExists(QStringLiteral("Anna Berg"))) << "the edit is kept in memory";
+    const QMap<QString, QByteArray> after = storedFiles(phone);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+
+    // The stored profile comes back whole.
+    phone.restart();
+    const ContactPtr anna = bookOf(phone).find(QStringLiteral("Anna"));
+    ASSERT_TRUE(anna);
+    EXPECT_TRUE(anna->bigPicture);
+    EXPECT_FALSE(phone.scene().pictures().LoadContactPicture(QStringLiteral("Anna")).isNull());
+    EXPECT_FALSE(phone.scene().pictures().GetBigImageSprite(QStringLiteral("Anna")).isNull());
+}
+
+TEST(ContactEdit, TheTextsAreStoredAsTyped)
+{
+    PhoneDriver phone;
+    bookOf(phone).AddContact(QStringLiteral("Anna "), QStringLiteral("0171 1"), false);
+    openContacts(phone);
+    ContactBook& book = bookOf(phone);
+    const int row = book.rows()->rowOf(book.find(QStringLiteral("Anna ")).get());
+    ASSERT_GT(row, 0);
+    editPanel(phone, row);
+    typeInto(phone, row, "NumberTextInputField", QStringLiteral("0176 2 "));
+    tapPart(phone, row, "EditButton");
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Kontakt gespeichert!")));
+    EXPECT_EQ(book.find(QStringLiteral("Anna "))->number, QLatin1String("0176 2 "));
+    EXPECT_EQ(book.find(QStringLiteral("Anna"))->number, QLatin1String("0171 3920011"));
 }
