@@ -13,13 +13,22 @@ void ChatRows::clear()
     endResetModel();
 }
 
-void ChatRows::assign(std::deque<Row> rows)
+namespace {
+ChatRows::Row typingRow()
 {
-    const bool typingShown = typing();
+    ChatRows::Row row;
+    row.typing = true;
+    row.msg.state = words::in;
+    return row;
+}
+} // namespace
+
+void ChatRows::assign(std::deque<Row> rows, bool typing)
+{
     beginResetModel();
-    if (typingShown)
-        rows.push_back(std::move(m_rows.back()));
     m_rows = std::move(rows);
+    if (typing)
+        m_rows.push_back(typingRow());
     endResetModel();
     for (const Row& row : m_rows)
         if (row.msg.style == words::pictureBundle)
@@ -58,10 +67,7 @@ void ChatRows::setTyping(bool on)
         return;
     if (on) {
         beginInsertRows({}, 0, 0);
-        Row row;
-        row.typing = true;
-        row.msg.state = words::in;
-        m_rows.push_back(std::move(row));
+        m_rows.push_back(typingRow());
         endInsertRows();
         emit newestAdded();
     } else {

@@ -49,9 +49,10 @@ public:
     void setPictures(const Pictures* pictures) { m_pictures = pictures; }
 
     void clear();
-    // The rows of a window built anew. A typing indicator shown before stays, below them: the
-    // contact may start typing before the chat is opened.
-    void assign(std::deque<Row> rows);
+    // The rows of a window built anew, with the typing indicator below them while the contact
+    // types: the contact may start typing before the chat is opened, and stops once a message of
+    // theirs is announced on another screen.
+    void assign(std::deque<Row> rows, bool typing);
     // Appends below the last message, above the typing indicator when one is on show.
     void append(Row row);
     void setTyping(bool on);

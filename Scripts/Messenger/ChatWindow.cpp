@@ -193,7 +193,7 @@ void ChatWindow::build()
             if (drawable(m_copy->history[std::size_t(i)].style))
                 rows.push_back({m_copy->history[std::size_t(i)], i, false, false, false});
     }
-    m_rows.assign(std::move(rows));
+    m_rows.assign(std::move(rows), m_p.main.chatcontactIsWriting);
     emit chatChanged();
 }
 

@@ -1,6 +1,6 @@
 // What the chat window shows where, on real touches and keys: a row that comes in during the
-// take glides into view, the typing dots outlive the opening, the pinned date names the day
-// under it, and the header and the dots take their sizes from the screen.
+// take glides into view, an opening shows the typing dots while the contact types, the pinned
+// date names the day under it, and the header and the dots take their sizes from the screen.
 
 #include "tests/look/ShotSizes.h"
 #include "tests/support/PhoneDriver.h"
@@ -154,22 +154,63 @@ TEST(ChatWindowView, WhatComesInDuringTheTakeGlidesIntoViewHoweverFarTheActorScr
     }
 }
 
-TEST(ChatWindowView, TypingDotsShownBeforeTheChatOpensAreThereWhenItOpens)
+// The dots and the status line agree at every opening: the dots are there while the contact
+// types, and a message of theirs announced on another screen has ended the typing.
+TEST(ChatWindowView, AnOpenedChatShowsTheTypingDotsWhileTheContactTypes)
 {
-    PhoneDriver phone;
-    QAbstractItemModelTester rows(phone.scene().chat().window()->rows(),
-                                  QAbstractItemModelTester::FailureReportingMode::Warning);
-    phone.tapKey(Qt::Key_P);
-    openLea(phone, {said("in", "text", QStringLiteral("Hallo")), said("in", "text", QStringLiteral("Da?"))},
-            0);
-    EXPECT_TRUE(phone.findText(QStringLiteral("schreibt...")));
-    QQuickItem* dots = phone.find(QStringLiteral("writingBubble"));
-    ASSERT_TRUE(dots);
-    EXPECT_GT(onScreen(dots).top(), onScreen(phone.findText(QStringLiteral("Hallo"))).bottom())
-        << "below the messages";
-    phone.tapKey(Qt::Key_M);
-    phone.advance(300);
-    EXPECT_FALSE(phone.find(QStringLiteral("writingBubble"))) << "the message ends them";
+    const auto fromList = [](PhoneDriver& p) {
+        p.tap(p.find(QStringLiteral("ABChat")));
+        p.tap(p.findText(QStringLiteral("Lea")));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(PhoneDriver&)> openAgain; // from the home screen
+        bool typing;
+    };
+    const Case cases[] = {
+        {"typing began on the home screen",
+         [&](PhoneDriver& p) {
+             p.tapKey(Qt::Key_P);
+             fromList(p);
+         },
+         true},
+        // Leaving the window clears its rows; the contact types on.
+        {"typing began in the chat",
+         [&](PhoneDriver& p) {
+             fromList(p);
+             p.tapKey(Qt::Key_P);
+             p.tap(p.find(QStringLiteral("BackBtn")));
+             p.tap(p.findText(QStringLiteral("Lea")));
+         },
+         true},
+        {"the message came after the typing",
+         [](PhoneDriver& p) {
+             p.tapKey(Qt::Key_P);
+             p.tapKey(Qt::Key_M);
+             p.tap(p.findText(QStringLiteral("Da?")));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        PhoneDriver phone;
+        QAbstractItemModelTester rows(phone.scene().chat().window()->rows(),
+                                      QAbstractItemModelTester::FailureReportingMode::Warning);
+        openLea(phone,
+                {said("in", "text", QStringLiteral("Hallo")), said("in", "text", QStringLiteral("Da?"))}, 0);
+        phone.tapKey(Qt::Key_Q);
+        c.openAgain(phone);
+        phone.advance(300);
+        EXPECT_EQ(phone.findText(QStringLiteral("schreibt...")) != nullptr, c.typing) << c.what;
+        QQuickItem* dots = phone.find(QStringLiteral("writingBubble"));
+        ASSERT_EQ(dots != nullptr, c.typing) << c.what;
+        if (!c.typing)
+            continue;
+        EXPECT_GT(onScreen(dots).top(), onScreen(phone.findText(QStringLiteral("Hallo"))).bottom())
+            << c.what << ": below the messages";
+        phone.tapKey(Qt::Key_M);
+        phone.advance(300);
+        EXPECT_FALSE(phone.find(QStringLiteral("writingBubble"))) << c.what << ": the message ends them";
+    }
 }
 
 TEST(ChatWindowView, ThePinnedDateNamesTheDayUnderItAndNeverCoversADateRow)
