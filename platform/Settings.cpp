@@ -62,7 +62,7 @@ std::optional<QString> Settings::load(const QString& path, Settings& settings)
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const int line = int(bytes.left(parseError.offset).count('\n')) + 1;
-        return QStringLiteral("%1: line %2: %3").arg(path).arg(line).arg(parseError.errorString());
+        return QStringLiteral("%1: line %2: %3").arg(path, QString::number(line), parseError.errorString());
     }
     if (!doc.isObject())
         return QStringLiteral("%1: the file must hold one JSON object").arg(path);

@@ -223,7 +223,8 @@ void TestforVessik::SaveBundlePicture(const ChatHistory& history, int msgIndex, 
     // Named as older bundle pictures were: by their full path, which the picture store reads as
     // such and the conversion of old profiles renames, on a device where it has yet to run.
     QString name = QFileInfo(path).dir().filePath(
-        QStringLiteral("chat_%1_%2_%3").arg(history.ContactName).arg(msgIndex).arg(k));
+        QStringLiteral("chat_%1_%2_%3")
+            .arg(history.ContactName, QString::number(msgIndex), QString::number(k)));
     QByteArray bytes;
     FileResult done = files::readAll(path, bytes);
     if (done)

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,4 +60,20 @@ TEST(Settings, FaultsStopTheStartAndNameTheFault)
         EXPECT_TRUE(problem->contains(c.mentioned)) << qPrintable(*problem);
         EXPECT_FALSE(settings.useEncryption) << "a faulty file changes nothing";
     }
+}
+
+TEST(Settings, AFaultNamesAFolderWithPercentSignsAsItStands)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("take %1 %2"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/settings.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\n\"x\" }");
+    file.close();
+    Settings settings;
+    const auto problem = Settings::load(path, settings);
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->startsWith(path + QStringLiteral(": line 2: "))) << qPrintable(*problem);
 }

@@ -61,7 +61,8 @@ int ContactGenerator::fill(SerializableContactList& book, const QStringList& use
         }
         const QString name = t.surenameList[first] + QLatin1Char(' ') + t.lastnameList[last];
         if (holds(book, name)) {
-            logs::message(QStringLiteral("Name Already exists: %1 -> reset Iteration %2").arg(name).arg(i));
+            logs::message(QStringLiteral("Name Already exists: %1 -> reset Iteration %2")
+                              .arg(name, QString::number(i)));
             --i;
             continue;
         }
@@ -85,7 +86,8 @@ int ContactGenerator::fill(SerializableContactList& book, const QStringList& use
             const int picture = drawFree(draw, m_p.genericCount, usedGeneric);
             const QString key = QStringLiteral("generic-%1").arg(picture);
             if (picture >= 0 && !usedPictures.contains(key) && m_p.givePicture(name, key))
-                logs::message(QStringLiteral("Added Picture for %1 with ID: %2").arg(name).arg(picture));
+                logs::message(
+                    QStringLiteral("Added Picture for %1 with ID: %2").arg(name, QString::number(picture)));
         }
 
         auto contact = std::make_shared<Contact>();
