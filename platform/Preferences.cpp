@@ -26,7 +26,10 @@ Preferences::Preferences(const QString& dataDir)
     QByteArray bytes;
     if (!QFileInfo::exists(m_path) || !files::readAll(m_path, bytes))
         return;
-    for (const QByteArray& line : bytes.split('\n')) {
+    for (QByteArray line : bytes.split('\n')) {
+        // A carriage return at the end is an editor's line ending: the phone escapes its own.
+        if (line.endsWith('\r'))
+            line.chop(1);
         const int equals = line.indexOf('=');
         if (equals <= 0 || line.startsWith('['))
             continue;

@@ -21,16 +21,10 @@ Rectangle {
         model: viewer.gallery
         Component.onCompleted: positionViewAtIndex(viewer.gallery.position, ListView.Beginning)
         onDragStarted: settle.stop()
-        onDragEnded: {
-            settle.to = originX + viewer.gallery.SnapToPosition(contentX - originX, width) * width
-            settle.restart()
-        }
-        NumberAnimation {
+        onDragEnded: settle.start(contentX - originX, viewer.gallery.SnapToPosition(contentX - originX, width) * width)
+        SnapGlide {
             id: settle
-            target: pages
-            property: "contentX"
-            duration: 250
-            easing.type: Easing.OutCubic
+            onMoved: offset => pages.contentX = pages.originX + offset
         }
         delegate: Item {
             id: page

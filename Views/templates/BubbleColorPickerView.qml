@@ -139,6 +139,8 @@ Column {
     }
     MenuButton {
         objectName: "menu_button_customColor"
+        // The steppers above fill their row: a line here would run along their foot.
+        divider: false
         caption: "Farbe hinzufügen..."
         onClicked: widget.addColor()
     }

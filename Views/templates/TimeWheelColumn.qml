@@ -42,7 +42,7 @@ ListView {
         moved(current)
     onMovementStarted: glide.stop()
     onMovementEnded: glide.start(contentY - originY + topMargin, current * slot)
-    WheelGlide {
+    SnapGlide {
         id: glide
         onMoved: offset => wheel.contentY = wheel.originY - wheel.topMargin + offset
     }

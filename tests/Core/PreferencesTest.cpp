@@ -33,3 +33,17 @@ TEST(Preferences, ARawBlankAtAValuesEndIsPartOfIt)
     EXPECT_EQ(preferences.string(QStringLiteral("LastProfileID")), QStringLiteral("Dreh "));
     EXPECT_EQ(preferences.integer(QStringLiteral("DataUpdated")), 1);
 }
+
+// A file saved by an editor that ends its lines with a carriage return reads as one that does
+// not: no value of the phone's own ends in one, since it would have been escaped.
+TEST(Preferences, ALineEndingInACarriageReturnReadsAsWithout)
+{
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("preferences.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\r\nLastProfileID=Dreh%20\r\nDataUpdated=1\r\n");
+    file.close();
+    const Preferences preferences(dir.path());
+    EXPECT_EQ(preferences.string(QStringLiteral("LastProfileID")), QStringLiteral("Dreh "));
+    EXPECT_EQ(preferences.integer(QStringLiteral("DataUpdated")), 1);
+}

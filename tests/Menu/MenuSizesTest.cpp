@@ -197,6 +197,17 @@ TEST(MenuSizes, ChatButtonsColourSteppersAndWallpaperTilesKeepTheirMeasures)
             EXPECT_NEAR(sizeOf(drawnOn(stepper, arrow)).height(), 123 * 0.9, 1e-9) << panel << arrow;
         }
     }
+    // The steppers fill their row, so no line runs along their foot: the card goes on below
+    // them as it is a few pixels further down.
+    {
+        const QImage shot = phone.grab();
+        const QRectF stepper = drawnOn(steppers, "btn_inPanel")->mapRectToScene(QRectF(0, 0, 297, 123));
+        const int x = int(stepper.center().x());
+        const int foot = int(stepper.bottom());
+        for (int y = foot; y < foot + 3; ++y)
+            EXPECT_EQ(shot.pixelColor(x, y), shot.pixelColor(x, foot + 6))
+                << "a line " << y - foot << " below the steppers";
+    }
     // The arrows still step.
     const int before = phone.scene().main().outBubbleColor;
     ASSERT_TRUE(phone.tap(drawnOn(drawnOn(steppers, "btn_outPanel"), "btn_forward")));

@@ -59,7 +59,8 @@ void swipe(PhoneDriver& phone, ChatGallery& gallery, const std::vector<Swipe>& s
     for (const Swipe& s : swipes) {
         const QString what = QStringLiteral("a swipe by %1, %2").arg(s.by.x()).arg(s.by.y());
         phone.dragFrom(QPointF(540, 1200) - s.by / 2, s.by);
-        phone.advance(500);
+        // Long enough for the glide to come to rest.
+        phone.advance(1200);
         ASSERT_TRUE(gallery.isOpen()) << qPrintable(what) << " closed the viewer";
         EXPECT_EQ(gallery.position(), s.page) << qPrintable(what);
         QQuickItem* pages = phone.find(QStringLiteral("ChatGallery"));
@@ -116,6 +117,29 @@ TEST(PictureViewer, AReleasedSwipeSettlesOnTheNearestPageInEitherDirection)
 
     phone.tap(phone.find(QStringLiteral("PicturePrefab_2")));
     EXPECT_FALSE(gallery.isOpen());
+}
+
+// Let go between two pages, the pages cover in each frame ten times the frame's length in
+// seconds of their way left, a sixth at sixty frames a second, and come to rest exactly on the
+// nearer page.
+TEST(PictureViewer, ReleasedPagesGlideOntoTheirPageByAPartOfTheWayEachFrame)
+{
+    PhoneDriver phone;
+    openViewer(phone, 3);
+    QQuickItem* pages = phone.find(QStringLiteral("ChatGallery"));
+    ASSERT_TRUE(pages);
+    const auto offset = [&] {
+        return pages->property("contentX").toReal() - pages->property("originX").toReal();
+    };
+    phone.dragFrom(QPointF(800, 1200), QPointF(-400, 0), 30);
+    const double left = offset();
+    ASSERT_GT(left, 300) << "let go between the first two pages";
+    phone.advance(ManualClock::frameMs);
+    EXPECT_NEAR(offset() / left, 1 - ManualClock::frameMs / 1000.0 * 10, 0.02);
+    phone.advance(300);
+    EXPECT_GT(offset(), 0.1) << "still on its way";
+    phone.advance(1500);
+    EXPECT_EQ(offset(), 0) << "at rest exactly on its page";
 }
 
 TEST(PictureViewer, TheStatusBarReadsOverTheBlackViewerInBothDesignsAndComesBackAsItWas)

@@ -1,21 +1,21 @@
-#include "Scripts/templates/WheelGlide.h"
+#include "Scripts/Core/SnapGlide.h"
 
 #include <algorithm>
 #include <cmath>
 
-WheelGlide::WheelGlide(QObject* parent) : QObject(parent)
+SnapGlide::SnapGlide(QObject* parent) : QObject(parent)
 {
-    connect(&m_frames, &QAbstractAnimation::stateChanged, this, &WheelGlide::runningChanged);
+    connect(&m_frames, &QAbstractAnimation::stateChanged, this, &SnapGlide::runningChanged);
 }
 
-double WheelGlide::step(double offset, double target, double frameSeconds)
+double SnapGlide::step(double offset, double target, double frameSeconds)
 {
     const double part = std::clamp(frameSeconds * snapSpeed, 0.0, 1.0);
     const double next = offset + (target - offset) * part;
     return std::abs(next - target) < 0.1 ? target : next;
 }
 
-void WheelGlide::start(double offset, double target)
+void SnapGlide::start(double offset, double target)
 {
     m_frames.stop();
     m_offset = offset;
@@ -23,12 +23,12 @@ void WheelGlide::start(double offset, double target)
     m_frames.begin();
 }
 
-void WheelGlide::stop()
+void SnapGlide::stop()
 {
     m_frames.stop();
 }
 
-void WheelGlide::frame(double seconds)
+void SnapGlide::frame(double seconds)
 {
     m_offset = step(m_offset, m_target, seconds);
     emit moved(m_offset);
@@ -36,7 +36,7 @@ void WheelGlide::frame(double seconds)
         m_frames.stop();
 }
 
-void WheelGlide::Frames::updateCurrentTime(int ms)
+void SnapGlide::Frames::updateCurrentTime(int ms)
 {
     const int elapsed = ms - m_last;
     m_last = ms;

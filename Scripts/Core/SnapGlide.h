@@ -1,13 +1,14 @@
 #pragma once
-// The glide of a time wheel onto its slot once it is let go: in every frame of the phone's
-// animations the wheel covers a part of its way left, the longer the frame the larger, and it
-// comes to rest exactly on the slot.
+// The glide of a scrolled view onto its resting place once it is let go, a time wheel onto its
+// slot or the picture viewer onto its page: in every frame of the phone's animations the view
+// covers a part of its way left, the longer the frame the larger, and it comes to rest exactly
+// on the place.
 
 #include <QAbstractAnimation>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class WheelGlide : public QObject {
+class SnapGlide : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
@@ -15,7 +16,7 @@ public:
     // The part of the way left that a second's frame would cover.
     static constexpr double snapSpeed = 10;
 
-    explicit WheelGlide(QObject* parent = nullptr);
+    explicit SnapGlide(QObject* parent = nullptr);
 
     // One frame of the glide: the offset after a frame of `frameSeconds`, exactly the target once
     // less than a tenth of a pixel is left.
@@ -34,7 +35,7 @@ private:
     // Ticks with the animations, so that a glide takes as long as the frames it is shown in.
     class Frames : public QAbstractAnimation {
     public:
-        explicit Frames(WheelGlide& glide) : m_glide(glide) {}
+        explicit Frames(SnapGlide& glide) : m_glide(glide) {}
         int duration() const override { return -1; }
         void begin()
         {
@@ -46,7 +47,7 @@ private:
         void updateCurrentTime(int ms) override;
 
     private:
-        WheelGlide& m_glide;
+        SnapGlide& m_glide;
         int m_last = 0;
     };
 
