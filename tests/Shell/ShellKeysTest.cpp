@@ -114,7 +114,8 @@ TEST(ShellKeys, TheSlideEndsAtTheEndOfTheTrackBeforeTheFingerLifts)
         knob = phone.find(QStringLiteral("UnlockKnob"));
         track = phone.find(QStringLiteral("UnlockSlider"));
         ASSERT_TRUE(knob && track);
-        EXPECT_LT(knob->mapToScene(QPointF(0, 0)).x() - track->mapToScene(QPointF(0, 0)).x(), track->width() / 4)
+        EXPECT_LT(knob->mapToScene(QPointF(0, 0)).x() - track->mapToScene(QPointF(0, 0)).x(),
+                  track->width() / 4)
             << lockValue;
     }
 }
@@ -365,7 +366,11 @@ TEST(ShellKeys, TakeOversOnTheLockScreenLeaveItLocked)
     phone.tapKey(Qt::Key_L);
     for (Qt::Key key : {Qt::Key_A, Qt::Key_G, Qt::Key_D}) {
         phone.tapKey(key);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Slide to Unlock")))
+            << "the lock shows through, key " << key;
+        EXPECT_FALSE(phone.find(QStringLiteral("UnlockKnob"))) << key;
         phone.tapKey(key);
+        EXPECT_TRUE(phone.findText(QStringLiteral("Slide to Unlock"))) << key;
         EXPECT_TRUE(phone.scene().lockScreen().isOn()) << key;
         EXPECT_FALSE(phone.find(QStringLiteral("ABPhone"))) << "the grid stays under the lock, key " << key;
         EXPECT_FALSE(phone.find(QStringLiteral("NavHome"))) << key;
