@@ -316,6 +316,12 @@ void ScreenSwitcher::lockScreen(bool show, bool pinStage)
     PhoneState& main = m_p.main;
     LockScreen& lock = m_p.lockScreen;
     if (show) {
+        // The alarm lies over the lock screen: a phone locked under it shows the lock screen,
+        // in the stage asked for, when the alarm ends.
+        if (main.AlarmCanvas) {
+            lock.setUnlockSlider(!pinStage);
+            return;
+        }
         m_p.self.ShowMenu(current(), false);
         m_p.self.ShowMenu(Home, true);
         m_p.self.ShowMenu(Home, false);

@@ -377,6 +377,28 @@ TEST(ShellKeys, TakeOversOnTheLockScreenLeaveItLocked)
     }
 }
 
+// The alarm lies over the lock screen: a phone locked under it shows the lock screen, in the
+// stage asked for, once the alarm ends, and not before.
+TEST(ShellKeys, APhoneLockedUnderTheAlarmShowsItsLockWhenTheAlarmEnds)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::lockscreenValue, 1);
+    phone.tapKey(Qt::Key_A);
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_L);
+    EXPECT_TRUE(phone.scene().main().lockscreenIsOn);
+    EXPECT_FALSE(phone.scene().lockScreen().isOn());
+    EXPECT_TRUE(phone.findText(QStringLiteral("Alarm")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    phone.tapKey(Qt::Key_G);
+    phone.tapKey(Qt::Key_G);
+    EXPECT_FALSE(phone.scene().lockScreen().isOn()) << "the green screen gone, the alarm still lies over it";
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("StopButton"))));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    EXPECT_FALSE(phone.find(QStringLiteral("ABPhone")));
+    EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+}
+
 TEST(ShellKeys, BlackScreenIsBlackOverTheGreenScreen)
 {
     PhoneDriver phone;
