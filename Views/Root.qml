@@ -106,8 +106,9 @@ Item {
         })
     }
     // The recorder, its options and the camera app exist while they are shown; a call, the
-    // alarm and the full-screen modes below cover them. The alarm lets the home wallpaper show
-    // through, so it hides the two that no screen switch takes down.
+    // alarm and the full-screen modes below cover them. The alarm and a call let the wallpaper
+    // show through, so they hide the two that no screen switch takes down; the options window,
+    // which stays up until its OK, also gives way to the lock screen, drawn under it.
     LazyView {
         id: recorderView
         anchors.fill: parent
@@ -131,7 +132,7 @@ Item {
         id: recorderOptionsView
         anchors.fill: parent
         active: root.recorder.optionsOn
-        visible: !root.main.AlarmCanvas
+        visible: !root.main.AlarmCanvas && !root.main.PhoneCanvas && !root.lockScreen.isOn
         view: "Shell/RecorderOptionsView.qml"
         inputs: ({
             recorder: root.recorder,

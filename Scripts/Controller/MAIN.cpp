@@ -8,6 +8,7 @@
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/LastCalls.h"
+#include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/BigClock.h"
 #include "platform/Clock.h"
@@ -92,8 +93,10 @@ void MAIN::ShowMainMenu(bool activ)
 void MAIN::attachPhone(Telephone& telephone, LastCalls& lastCalls)
 {
     m_lastCalls = &lastCalls;
-    if (m_screens)
-        m_screens->attachPhone(telephone, lastCalls);
+    if (!m_screens)
+        return;
+    m_screens->attachPhone(telephone, lastCalls);
+    connect(&telephone.flow(), &CallFlow::callEnded, this, [this] { m_screens->callEnded(); });
 }
 
 void MAIN::StartCallTimer(double time)

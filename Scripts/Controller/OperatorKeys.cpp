@@ -123,6 +123,12 @@ void OperatorKeys::greenScreenKey()
         m_p.screens.ShowMenu(m_p.navigation.actNavMenu(), false);
     } else {
         m_p.screens.ShowMenu(QStringLiteral("GreenScreen"), false);
+        // A locked phone comes back to its lock screen, which a call that rang over it had
+        // taken the place of; the call goes on unseen.
+        if (main.lockscreenIsOn && !m_p.lockScreen.isOn()) {
+            m_p.screens.ShowMenu(m_p.lockScreen.stageScreen(), true);
+            return;
+        }
         // A screen that came up under the key colour, such as a call that rang meanwhile, gives
         // way to the home screen as it does to Q, rather than staying on show beside it.
         m_p.screens.ShowMenu(m_p.navigation.actNavMenu(), false);
@@ -159,7 +165,7 @@ bool OperatorKeys::callKey()
             screens.ShowMenu(QStringLiteral("HomeScreen"), true);
             m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
         }
-        m_p.navigation.setShowNavigationBar(true);
+        screens.ShowMenu(QStringLiteral("NavigationBar"), true);
         if (main.vibration)
             telephone.EndVibration();
         return true;

@@ -32,9 +32,38 @@ bool ScreenSwitcher::darkened() const
     return m_blanked || m_p.main.DBCanvas;
 }
 
+// The lock screen has no navigation bar.
 void ScreenSwitcher::navigationBar(bool show)
 {
-    m_p.navigation.setShowNavigationBar(show);
+    m_p.navigation.setShowNavigationBar(show && !m_p.lockScreen.isOn());
+}
+
+// The phone lies above the lock screen: on a locked phone it shows only for a call, and the
+// lock screen steps aside until the call ends.
+void ScreenSwitcher::phoneCanvas(bool show)
+{
+    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    if (show)
+        lockAside();
+}
+
+bool ScreenSwitcher::callOnShow() const
+{
+    return m_p.main.PhoneCanvas && m_telephone &&
+           (m_telephone->activeCall_incoming() || m_p.main.phone_activeCall);
+}
+
+void ScreenSwitcher::lockAside()
+{
+    if (m_p.main.lockscreenIsOn)
+        m_p.lockScreen.setOn(false);
+}
+
+void ScreenSwitcher::lockBack()
+{
+    const PhoneState& main = m_p.main;
+    if (main.lockscreenIsOn && !m_p.lockScreen.isOn() && !m_blanked && !main.AlarmCanvas && !callOnShow())
+        m_p.self.ShowMenu(m_p.lockScreen.stageScreen(), true);
 }
 
 void ScreenSwitcher::ShowMenu(const QString& name, bool show, const ChatHistoryPtr& history)
@@ -112,7 +141,7 @@ void ScreenSwitcher::homeScreen(bool show)
     m_p.homeScreen.setShowHomescreen(show && !underLock);
     m_p.sTBar.showStatusbar(show);
     m_p.bigClock.SetClockStatus(show);
-    navigationBar(show && !underLock);
+    navigationBar(show);
     main.darkModeCanvas = false;
     if (main.darkmodeToggle)
         main.darkModeCanvas = show;
@@ -184,7 +213,7 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
 // The dial pad, the same both ways: hiding it lays it out for its next showing.
 void ScreenSwitcher::phone(bool show)
 {
-    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    phoneCanvas(show);
     m_p.sTBar.showStatusbar(show);
     m_p.backgroundHandler.ChangeBG(Home);
     const bool dialPad = !m_telephone || m_telephone->showPhone();
@@ -197,7 +226,7 @@ void ScreenSwitcher::phone(bool show)
 void ScreenSwitcher::activeCall(bool show)
 {
     PhoneState& main = m_p.main;
-    main.set(&PhoneState::PhoneCanvas, show);
+    phoneCanvas(show);
     m_p.sTBar.showStatusbar(show);
     if (!show)
         return;
@@ -227,7 +256,7 @@ void ScreenSwitcher::lastCalls(bool show)
         if (m_telephone)
             m_telephone->changeColor(QStringLiteral("default"));
     }
-    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    phoneCanvas(show);
     m_p.sTBar.showStatusbar(show);
     m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
 }
@@ -252,7 +281,7 @@ void ScreenSwitcher::phoneContactBook(bool show)
             m_telephone->changeColor(QStringLiteral("default"));
     }
     m_p.sTBar.showStatusbar(show);
-    m_p.main.set(&PhoneState::PhoneCanvas, show);
+    phoneCanvas(show);
     m_p.self.ShowMenu(QStringLiteral("NavigationBar"), true);
 }
 
@@ -287,6 +316,12 @@ void ScreenSwitcher::lockScreen(bool show, bool pinStage)
     PhoneState& main = m_p.main;
     LockScreen& lock = m_p.lockScreen;
     if (show) {
+        // The alarm lies over the lock screen: a phone locked under it shows the lock screen,
+        // in the stage asked for, when the alarm ends.
+        if (main.AlarmCanvas) {
+            lock.setUnlockSlider(!pinStage);
+            return;
+        }
         m_p.self.ShowMenu(current(), false);
         m_p.self.ShowMenu(Home, true);
         m_p.self.ShowMenu(Home, false);
@@ -320,17 +355,13 @@ void ScreenSwitcher::blackScreen(bool show)
         background.ChangeBG(QStringLiteral("Blackscreen"));
         m_p.sTBar.showStatusbar(false);
         m_p.self.ShowMenu(QStringLiteral("NavigationBar"), false);
-        if (main.lockscreenIsOn)
-            m_p.lockScreen.setOn(false);
+        lockAside();
     } else {
         m_blanked = false;
         background.setBrightness(background.startBrightness);
         coverCurrent(false);
         main.set(&PhoneState::blackscreenIsOn, false);
-        if (main.lockscreenIsOn)
-            m_p.self.ShowMenu(m_p.lockScreen.unlockSlider() ? QStringLiteral("Lockscreen")
-                                                            : QStringLiteral("LockscreenPin"),
-                              true);
+        lockBack();
     }
 }
 
@@ -358,6 +389,7 @@ void ScreenSwitcher::alarm()
     if (main.AlarmCanvas) {
         main.set(&PhoneState::AlarmCanvas, false);
         coverCurrent(false);
+        lockBack();
         if (main.vibration && m_telephone) {
             m_telephone->EndVibration();
             // A call that rang under the alarm rings on.
@@ -366,6 +398,7 @@ void ScreenSwitcher::alarm()
         }
     } else {
         coverCurrent(true);
+        lockAside();
         main.set(&PhoneState::AlarmCanvas, true);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);

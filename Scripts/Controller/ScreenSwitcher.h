@@ -47,6 +47,8 @@ public:
     }
 
     void ShowMenu(const QString& menuString, bool menuBool, const ChatHistoryPtr& history);
+    // A locked phone comes back to its lock screen when the call over it ends.
+    void callEnded() { lockBack(); }
     // The contact book is made after the picture store, which comes after the screens.
     void attach(ContactBook& contactBook) { m_contactBook = &contactBook; }
 
@@ -65,6 +67,12 @@ private:
     void lastCalls(bool show);
     void phoneContactBook(bool show);
     void coverCurrent(bool cover);
+    void phoneCanvas(bool show);
+    // A cover over a locked phone takes the lock screen's place, and the lock screen comes back
+    // in its stage when nothing covers the phone any more; the phone stays locked throughout.
+    void lockAside();
+    void lockBack();
+    bool callOnShow() const;
     void contactBookAlone(bool show);
     QString current() const;
     // The black screen or the empty battery has taken the brightness down.

@@ -86,6 +86,8 @@ signals:
     void incomingChanged();
     void callTimerStarted(double from);
     void callTimerStopped();
+    // The call is over, whichever way it ended; the phone screen shows the dial pad.
+    void callEnded();
 
 private:
     void dial();

@@ -101,6 +101,7 @@ void CallFlow::EndCall()
     emit e.changed();
     EndVibration();
     m_p.screens.ShowMenu(QStringLiteral("NavigationBar"), true);
+    emit callEnded();
 }
 
 void CallFlow::showActiveCall()

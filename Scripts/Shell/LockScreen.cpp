@@ -36,8 +36,12 @@ void LockScreen::setTryAgain(bool tryAgain)
 
 void LockScreen::setUnlocksliderValue(double value)
 {
+    // The finger that reached the end lifts after the slide stage is over: where it lets go no
+    // longer counts, so the next locking finds the control back at its start.
+    if (!m_isOn || !m_unlockSlider)
+        return;
     m_sliderValue = std::clamp(value, 0.0, 100.0);
-    if (m_sliderValue == 100.0 && m_isOn && m_unlockSlider) {
+    if (m_sliderValue == 100.0) {
         m_unlockSlider = false;
         m_sliderValue = 0;
         emit changed();

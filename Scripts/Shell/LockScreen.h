@@ -30,6 +30,11 @@ public:
     const QString& pinString() const { return m_pinString; }
     const QString& actPinString() const { return m_actPinString; }
     bool tryAgain() const { return m_tryAgain; }
+    // The screen name that shows the lock again in the stage it stands in.
+    QString stageScreen() const
+    {
+        return m_unlockSlider ? QStringLiteral("Lockscreen") : QStringLiteral("LockscreenPin");
+    }
 
     // Set by the screen switch.
     void setOn(bool on);

@@ -121,9 +121,12 @@ void Recorder::SetTime(const QString& edit, bool upDown)
     emit changed();
 }
 
+// The chosen design goes behind the recorder; a window left open over another screen (the way
+// home, the lock) leaves that screen's background alone.
 void Recorder::ok()
 {
-    m_peers.backgroundHandler.ChangeBG(QStringLiteral("Rekorder"));
+    if (m_isOn)
+        m_peers.backgroundHandler.ChangeBG(QStringLiteral("Rekorder"));
     m_timerString = m_newStartTime;
     m_optionsOn = false;
     m_start = m_counter;

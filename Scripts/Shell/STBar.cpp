@@ -13,8 +13,10 @@ STBar::STBar(PhoneState& main, const SkinHandler& skins, BigClock& bigClock, int
 {
 }
 
+// The bar is laid out with the profile's spacers from the first frame on.
 void STBar::Initialize()
 {
+    UpdateCurrentDesignSettings();
     SetBattery();
     SetIcons();
     SetColors(QStringLiteral("black"));
@@ -48,6 +50,7 @@ void STBar::SetBattery()
 void STBar::SetIcons()
 {
     clockText = m_main.timeToggle ? m_main.timeString : QString();
+    clockPlace = m_main.timeString;
     extraVisible = m_main.statusStringToggle;
     extraText = m_main.statusString;
     wlanVisible = m_main.wlanToggle;

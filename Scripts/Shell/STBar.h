@@ -17,6 +17,7 @@ class STBar : public QObject, public IDataPersistance {
     QML_UNCREATABLE("made by the scene")
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
     Q_PROPERTY(QString clockText MEMBER clockText NOTIFY changed)
+    Q_PROPERTY(QString clockPlace MEMBER clockPlace NOTIFY changed)
     Q_PROPERTY(bool extraVisible MEMBER extraVisible NOTIFY changed)
     Q_PROPERTY(QString extraText MEMBER extraText NOTIFY changed)
     Q_PROPERTY(bool wlanVisible MEMBER wlanVisible NOTIFY changed)
@@ -60,6 +61,8 @@ public:
     void applySpacers();
 
     QString clockText, extraText, batteryText, messageCount, callCount;
+    // The clock label keeps the width of the time while the clock is off and its text empty.
+    QString clockPlace;
     bool extraVisible = false, wlanVisible = true, signalVisible = true;
     bool mailVisible = false, messageVisible = false, callVisible = false;
     int wlanLevel = 4, signalLevel = 4;

@@ -2,7 +2,7 @@ import QtQuick
 import Kestrune
 
 // The slide control of the lock screen: a glass pill whose knob is dragged to its right end
-// (100); let go anywhere short of it, it stays there.
+// (100), where it unlocks with the finger still down; let go anywhere short of it, it stays there.
 Rectangle {
     id: control
     objectName: "UnlockSlider"
@@ -11,6 +11,11 @@ Rectangle {
     readonly property real knob: height - 2 * inset
     readonly property real inset: height / 10
     readonly property real span: width - knob - 2 * inset
+
+    // The position of a knob at `x`: 100 only where the knob stands at the end of the track.
+    function valueAt(x: real): real {
+        return x >= inset + span ? 100 : Math.max(0, (x - inset) / span * 100)
+    }
 
     radius: height / 2
     color: Qt.rgba(1, 1, 1, 0.16)
@@ -48,10 +53,12 @@ Rectangle {
             yAxis.enabled: false
             xAxis.minimum: control.inset
             xAxis.maximum: control.inset + control.span
+            // The knob reports where it stands while the finger moves it, so that the end of
+            // the track unlocks at once, and once more where the finger lets go.
             onActiveChanged: if (!active)
-                control.moved(Math.round((handle.x - control.inset) / control.span * 100))
+                control.moved(control.valueAt(handle.x))
             onTranslationChanged: if (active)
-                control.moved(Math.min(99, Math.round((handle.x - control.inset) / control.span * 100)))
+                control.moved(control.valueAt(handle.x))
         }
     }
 }

@@ -19,13 +19,20 @@ Item {
         height: bar.height
         spacing: Metrics.w(60)
         PhoneText {
+            id: clock
             objectName: "ClockLabel"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.ceil(Math.max(implicitWidth, clockPlace.advanceWidth))
             text: bar.statusBar.clockText
             font.pixelSize: Metrics.h(50)
             font.weight: Font.Medium
             color: bar.statusBar.fontColor
             fontSizeMode: Text.FixedSize
+            TextMetrics {
+                id: clockPlace
+                font: clock.font
+                text: bar.statusBar.clockPlace
+            }
         }
         PhoneText {
             objectName: "ExtraLabel"

@@ -1,6 +1,6 @@
 // Incoming calls that the operator's Space key rings: answered, declined, missed and ended on
 // the key, with their vibration, rings, call-list entries and the missed-call card; and a
-// ringing call that a black screen or the alarm covered shows again.
+// ringing call that a black screen or the alarm covered shows again; a call on a locked phone.
 
 #include "tests/Phone/CallScreen.h"
 
@@ -14,9 +14,11 @@
 #include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/PhoneElements.h"
 #include "Scripts/Phone/Telephone.h"
+#include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
 #include "platform/Vibration.h"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -387,4 +389,92 @@ TEST(IncomingCall, ThePhoneOpenedDuringACallShowsTheCall)
     EXPECT_TRUE(phone.find(QStringLiteral("Call_End")));
     phone.tap(phone.find(QStringLiteral("Call_End")));
     EXPECT_FALSE(phone.scene().main().phone_activeCall);
+}
+
+// A call on a locked phone lies over the lock screen and covers it whole; however the call ends,
+// the phone comes back to its lock screen in the stage it was in, and no other screen with it.
+TEST(IncomingCall, ACallOnALockedPhoneCoversTheLockAndGivesItBack)
+{
+    enum class End { Missed, Declined, HungUpByKey, HungUpByButton };
+    for (int lockValue : {0, 1})
+        for (End end : {End::Missed, End::Declined, End::HungUpByKey, End::HungUpByButton}) {
+            SCOPED_TRACE(testing::Message() << "lock " << lockValue << ", end " << int(end));
+            PhoneDriver phone;
+            MAIN& main = phone.scene().main();
+            main.set(&MainFields::lockscreenValue, lockValue);
+            phone.tapKey(Qt::Key_L);
+            if (lockValue == 1)
+                phone.tapKey(Qt::Key_L);
+            const QString stage =
+                lockValue == 1 ? QStringLiteral("Pin Eingeben:") : QStringLiteral("Slide to Unlock");
+            ring(phone);
+            EXPECT_FALSE(phone.findText(stage)) << "the lock shows through the ringing call";
+            EXPECT_FALSE(phone.scene().lockScreen().isOn());
+            ASSERT_TRUE(phone.find(QStringLiteral("Call_Start")));
+            if (end == End::HungUpByKey || end == End::HungUpByButton) {
+                phone.tap(phone.find(QStringLiteral("Call_Start")));
+                EXPECT_FALSE(phone.findText(stage)) << "the lock shows through the call";
+            }
+            if (end == End::Missed || end == End::HungUpByKey)
+                phone.tapKey(Qt::Key_Space);
+            else
+                phone.tap(phone.find(QStringLiteral("Call_End")));
+            phone.advance(300);
+
+            EXPECT_TRUE(main.lockscreenIsOn);
+            EXPECT_TRUE(phone.findText(stage));
+            EXPECT_FALSE(main.PhoneCanvas) << "the dial pad stays under the lock";
+            EXPECT_FALSE(phone.find(QStringLiteral("Button_1")));
+            EXPECT_FALSE(phone.find(QStringLiteral("ABPhone")));
+            EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+            EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
+
+            // Unlocked, the phone shows its home screen.
+            if (lockValue == 1) {
+                for (const char* key : {"PinKey5", "PinKey8", "PinKey6", "PinKey0"})
+                    phone.tap(phone.find(QLatin1String(key)));
+            } else {
+                QQuickItem* knob = phone.find(QStringLiteral("UnlockKnob"));
+                QQuickItem* track = phone.find(QStringLiteral("UnlockSlider"));
+                ASSERT_TRUE(knob && track);
+                phone.drag(knob, QPointF(track->width(), 0), 12);
+            }
+            EXPECT_FALSE(main.lockscreenIsOn);
+            EXPECT_TRUE(phone.find(QStringLiteral("ABPhone")));
+            EXPECT_FALSE(main.PhoneCanvas);
+        }
+}
+
+// The covers over a call on a locked phone give the call back, not the lock; leaving the green
+// screen puts the call aside for the lock screen, as it does for the home screen on an unlocked
+// phone.
+TEST(IncomingCall, CoversOverACallOnALockedPhoneGiveBackTheCallOrTheLock)
+{
+    for (Qt::Key key : {Qt::Key_B, Qt::Key_A, Qt::Key_G}) {
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        PhoneDriver phone;
+        MAIN& main = phone.scene().main();
+        phone.tapKey(Qt::Key_L);
+        ring(phone);
+        phone.tapKey(key);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Slide to Unlock")));
+        phone.tapKey(key);
+        phone.advance(300);
+        EXPECT_TRUE(main.lockscreenIsOn);
+        EXPECT_FALSE(phone.find(QStringLiteral("ABPhone")));
+        EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+        if (key == Qt::Key_G) {
+            EXPECT_TRUE(phone.findText(QStringLiteral("Slide to Unlock")));
+            EXPECT_FALSE(main.PhoneCanvas);
+        } else {
+            EXPECT_TRUE(phone.find(QStringLiteral("Call_Start")));
+            EXPECT_FALSE(phone.findText(QStringLiteral("Slide to Unlock")));
+        }
+        phone.tapKey(Qt::Key_Space);
+        phone.advance(300);
+        EXPECT_FALSE(phone.scene().telephone().activeCall_incoming());
+        EXPECT_TRUE(phone.findText(QStringLiteral("Slide to Unlock")));
+        EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+        EXPECT_FALSE(main.PhoneCanvas);
+    }
 }

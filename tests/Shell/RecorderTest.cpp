@@ -5,6 +5,7 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Shell/AudioVisualizer.h"
+#include "Scripts/Shell/BackgroundHandler.h"
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/Recorder.h"
 #include "Scripts/Shell/RecorderTime.h"
@@ -179,9 +180,16 @@ TEST(Recorder, OptionsStayUntilOkWhenTheRecorderIsHiddenAndAreCoveredByTheFullSc
         phone.tapKey(key);
         phone.advance(300);
     }
+    phone.tapKey(Qt::Key_L);
+    EXPECT_FALSE(phone.findText(QStringLiteral("Rekorder Optionen"))) << "covered by the lock screen";
+    EXPECT_TRUE(phone.findText(QStringLiteral("Slide to Unlock")));
+    phone.tapKey(Qt::Key_Q);
     ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("RecorderOk"))));
     EXPECT_FALSE(phone.findText(QStringLiteral("Rekorder Optionen")));
     EXPECT_FALSE(phone.find(QStringLiteral("RecordButton"))) << "the recorder itself was left";
+    const BackgroundHandler& background = phone.scene().backgroundHandler();
+    EXPECT_EQ(background.wallpaperSource().toString(), background.homeSource().toString())
+        << "the home screen keeps its wallpaper";
 }
 
 TEST(Recorder, LeavingStopsTheRecording)

@@ -77,6 +77,49 @@ TEST(ShellKeys, SlideUnlocksWithoutPin)
     EXPECT_TRUE(homeShown(phone));
 }
 
+// The end of the track ends the slide stage while the finger is still on the knob.
+TEST(ShellKeys, TheSlideEndsAtTheEndOfTheTrackBeforeTheFingerLifts)
+{
+    for (int lockValue : {0, 1}) {
+        PhoneDriver phone;
+        phone.scene().main().set(&MainFields::lockscreenValue, lockValue);
+        phone.tapKey(Qt::Key_L);
+        QQuickItem* knob = phone.find(QStringLiteral("UnlockKnob"));
+        QQuickItem* track = phone.find(QStringLiteral("UnlockSlider"));
+        ASSERT_TRUE(knob && track);
+        const QPointF from = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2));
+        const QPointF to(track->mapToScene(QPointF(track->width(), 0)).x(), from.y());
+        QTest::mousePress(&phone.window(), Qt::LeftButton, {}, from.toPoint());
+        for (int i = 1; i <= 12; ++i) {
+            phone.advance(16);
+            QTest::mouseMove(&phone.window(), (from + (to - from) * i / 12).toPoint(), 16);
+        }
+        phone.advance(16);
+        if (lockValue == 0) {
+            EXPECT_FALSE(phone.scene().main().lockscreenIsOn) << "unlocked with the finger down";
+            EXPECT_TRUE(homeShown(phone));
+        } else {
+            EXPECT_TRUE(phone.findText(QStringLiteral("Pin Eingeben:"))) << "the pad with the finger down";
+            EXPECT_FALSE(phone.findText(QStringLiteral("Slide to Unlock")));
+        }
+        QTest::mouseRelease(&phone.window(), Qt::LeftButton, {}, to.toPoint(), 16);
+        phone.advance(16);
+        if (lockValue == 1)
+            typePin(phone, "5860");
+        ASSERT_FALSE(phone.scene().main().lockscreenIsOn) << lockValue;
+
+        // The next locking starts with the knob at the start of the track.
+        phone.tapKey(Qt::Key_L);
+        EXPECT_EQ(phone.scene().lockScreen().unlocksliderValue(), 0) << lockValue;
+        knob = phone.find(QStringLiteral("UnlockKnob"));
+        track = phone.find(QStringLiteral("UnlockSlider"));
+        ASSERT_TRUE(knob && track);
+        EXPECT_LT(knob->mapToScene(QPointF(0, 0)).x() - track->mapToScene(QPointF(0, 0)).x(),
+                  track->width() / 4)
+            << lockValue;
+    }
+}
+
 TEST(ShellKeys, PinLockRefusesAWrongPinAndTakesTheRightOne)
 {
     PhoneDriver phone;
@@ -329,11 +372,37 @@ TEST(ShellKeys, TakeOversOnTheLockScreenLeaveItLocked)
     phone.tapKey(Qt::Key_L);
     for (Qt::Key key : {Qt::Key_A, Qt::Key_G, Qt::Key_D}) {
         phone.tapKey(key);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Slide to Unlock")))
+            << "the lock shows through, key " << key;
+        EXPECT_FALSE(phone.find(QStringLiteral("UnlockKnob"))) << key;
         phone.tapKey(key);
+        EXPECT_TRUE(phone.findText(QStringLiteral("Slide to Unlock"))) << key;
         EXPECT_TRUE(phone.scene().lockScreen().isOn()) << key;
         EXPECT_FALSE(phone.find(QStringLiteral("ABPhone"))) << "the grid stays under the lock, key " << key;
         EXPECT_FALSE(phone.find(QStringLiteral("NavHome"))) << key;
     }
+}
+
+// The alarm lies over the lock screen: a phone locked under it shows the lock screen, in the
+// stage asked for, once the alarm ends, and not before.
+TEST(ShellKeys, APhoneLockedUnderTheAlarmShowsItsLockWhenTheAlarmEnds)
+{
+    PhoneDriver phone;
+    phone.scene().main().set(&MainFields::lockscreenValue, 1);
+    phone.tapKey(Qt::Key_A);
+    phone.tapKey(Qt::Key_L);
+    phone.tapKey(Qt::Key_L);
+    EXPECT_TRUE(phone.scene().main().lockscreenIsOn);
+    EXPECT_FALSE(phone.scene().lockScreen().isOn());
+    EXPECT_TRUE(phone.findText(QStringLiteral("Alarm")));
+    EXPECT_FALSE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    phone.tapKey(Qt::Key_G);
+    phone.tapKey(Qt::Key_G);
+    EXPECT_FALSE(phone.scene().lockScreen().isOn()) << "the green screen gone, the alarm still lies over it";
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("StopButton"))));
+    EXPECT_TRUE(phone.findText(QStringLiteral("Pin Eingeben:")));
+    EXPECT_FALSE(phone.find(QStringLiteral("ABPhone")));
+    EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
 }
 
 TEST(ShellKeys, BlackScreenIsBlackOverTheGreenScreen)

@@ -3,11 +3,13 @@
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/Core/SkinHandler.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Shell/FrontCameraAdjustment.h"
 #include "Scripts/Shell/STBar.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -78,5 +80,55 @@ TEST(StatusBar, SpacersTakeWholePixelsAndANewProfileAtTheNextRefresh)
     bar.LoadData(data);
     EXPECT_EQ(bar.leftSpacer(), 36) << "nothing is redrawn by a load";
     bar.UpdateStatusbar();
+    EXPECT_EQ(bar.leftSpacer(), 90);
+}
+
+// From the first frame the bar stands where the profile's spacers put it, with the adjustment
+// sliders on the same widths; the clock off leaves its room empty, and the counts keep their own
+// colour on a light screen.
+TEST(StatusBar, StartsOnTheStoredSpacersAndKeepsEachElementsPlaceAndColour)
+{
+    PhoneDriver phone;
+    phone.scene().statusBar().spacerWidthL = 90;
+    phone.scene().statusBar().spacerWidthR = 70;
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    phone.restart();
+    STBar& bar = phone.scene().statusBar();
+    QQuickItem* left = phone.find(QStringLiteral("STLeft"));
+    QQuickItem* right = phone.find(QStringLiteral("STRight"));
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->x(), 90);
+    EXPECT_NEAR(phone.window().width() - right->x() - right->width(), 70, 0.5);
+
+    MAIN& main = phone.scene().main();
+    main.statusStringToggle = true;
+    main.statusString = QStringLiteral("Funkloch");
+    main.inboxMessageValue = 4;
+    main.inboxMessageToggle = true;
+    bar.UpdateStatusbar();
+    QQuickItem* status = phone.findText(QStringLiteral("Funkloch"));
+    ASSERT_TRUE(status);
+    const qreal statusX = status->mapToScene(QPointF(0, 0)).x();
+    const qsizetype clocks = phone.visibleTexts().count(QStringLiteral("10:15"));
+    main.timeToggle = false;
+    bar.UpdateStatusbar();
+    EXPECT_EQ(phone.visibleTexts().count(QStringLiteral("10:15")), clocks - 1) << "the bar's clock is empty";
+    status = phone.findText(QStringLiteral("Funkloch"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->mapToScene(QPointF(0, 0)).x(), statusX) << "the empty clock keeps its place";
+
+    for (int skin : {0, 1}) {
+        phone.scene().skinHandler().setActiveSkin(skin);
+        bar.SetColors(QStringLiteral("white"));
+        QQuickItem* count = phone.findText(QStringLiteral("4"));
+        ASSERT_TRUE(count) << skin;
+        EXPECT_EQ(count->property("color").value<QColor>(), QColor(Qt::white)) << skin;
+    }
+    EXPECT_EQ(bar.iconColor, QColor(Qt::black)) << "the icons themselves turn black";
+
+    FrontCameraAdjustment& adjustment = phone.scene().cameraAdjustment();
+    adjustment.open();
+    EXPECT_EQ(adjustment.leftValue(), 90);
+    EXPECT_EQ(adjustment.rightValue(), 70);
     EXPECT_EQ(bar.leftSpacer(), 90);
 }

@@ -1,6 +1,7 @@
 // The screens that cover the whole phone take every touch on them: a tap on the green screen,
 // the empty battery, the black screen, the alarm, a call, the lock screen or the brightness
-// panel reaches nothing that lies under it, while the cover's own controls keep working.
+// panel reaches nothing that lies under it, and a cover that lets the wallpaper through lets
+// no screen through, while the cover's own controls keep working.
 
 #include "tests/support/PhoneDriver.h"
 
@@ -11,6 +12,7 @@
 #include "Scripts/Shell/Recorder.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +63,18 @@ int tapOnCover(PhoneDriver& phone, const QString& cover, const QStringList& ownC
     return tapped;
 }
 
+// The named item is drawn, whether or not something drawn later lies over it.
+bool drawn(QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](QQuickItem* child) { return drawn(child, name); });
+}
+
 void openRecorderOptions(PhoneDriver& phone)
 {
     phone.scene().main().ABRecorderToggle = true;
@@ -80,6 +94,7 @@ TEST(Covers, ATapOnACoverLeavesTheRecorderOptionsUnderItUntouched)
         std::function<void(PhoneDriver&)> show;
         std::function<void(PhoneDriver&)> hide;
         QStringList ownControls;
+        bool seeThrough; // the cover lets what lies under it show, so that must be hidden
     };
     const auto key = [](Qt::Key k) { return [k](PhoneDriver& phone) { phone.tapKey(k); }; };
     const auto ring = [](PhoneDriver& phone) {
@@ -87,11 +102,12 @@ TEST(Covers, ATapOnACoverLeavesTheRecorderOptionsUnderItUntouched)
         phone.tapKey(Qt::Key_Space);
     };
     const Case cases[] = {
-        {"GSCanvas", key(Qt::Key_G), key(Qt::Key_G), {}},
-        {"DBCanvas", key(Qt::Key_D), key(Qt::Key_D), {}},
-        {"Dimmer", key(Qt::Key_B), key(Qt::Key_B), {}},
-        {"AlarmCanvas", key(Qt::Key_A), key(Qt::Key_A), {"SnoozeButton", "StopButton"}},
-        {"PhoneCanvas", ring, key(Qt::Key_Space), {"call_buttonsPanel"}},
+        {"GSCanvas", key(Qt::Key_G), key(Qt::Key_G), {}, false},
+        {"DBCanvas", key(Qt::Key_D), key(Qt::Key_D), {}, false},
+        {"Dimmer", key(Qt::Key_B), key(Qt::Key_B), {}, false},
+        {"AlarmCanvas", key(Qt::Key_A), key(Qt::Key_A), {"SnoozeButton", "StopButton"}, true},
+        {"PhoneCanvas", ring, key(Qt::Key_Space), {"call_buttonsPanel"}, true},
+        {"LockScreen", key(Qt::Key_L), key(Qt::Key_Q), {"UnlockSlider"}, true},
     };
     const QStringList underneath = {"PlusStunde",  "PlusMinute",   "PlusSekunde", "MinusStunde",
                                     "MinusMinute", "MinusSekunde", "GainSlider",  "DesignSchwarz",
@@ -106,6 +122,11 @@ TEST(Covers, ATapOnACoverLeavesTheRecorderOptionsUnderItUntouched)
 
         c.show(phone);
         phone.advance(300);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Rekorder Optionen"))) << "over " << c.cover;
+        if (c.seeThrough) {
+            EXPECT_FALSE(drawn(phone.window().contentItem(), QStringLiteral("RecorderOptions")))
+                << "shows through " << c.cover;
+        }
         EXPECT_GT(tapOnCover(phone, QString::fromLatin1(c.cover), c.ownControls, points), 0) << c.cover;
         c.hide(phone);
         phone.advance(300);

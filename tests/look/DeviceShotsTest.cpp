@@ -72,6 +72,19 @@ const Shot shots[] = {
          for (int i = 0; i < 10; ++i)
              p.tap(p.find(QStringLiteral("PlusMinute")));
      }},
+    {"recorder-options-locked",
+     [](PhoneDriver& p) {
+         openRecorder(p, 0);
+         p.tap(p.find(QStringLiteral("RecorderOptions")));
+         p.tapKey(Qt::Key_L);
+     }},
+    {"recorder-options-call",
+     [](PhoneDriver& p) {
+         openRecorder(p, 0);
+         p.tap(p.find(QStringLiteral("RecorderOptions")));
+         p.scene().main().set(&MainFields::incomingCallName, QStringLiteral("Lena Brandt"));
+         p.tapKey(Qt::Key_Space);
+     }},
     {"camera", [](PhoneDriver& p) { showCamera(p, true); }},
     {"camera-none", [](PhoneDriver& p) { showCamera(p, false); }},
 };

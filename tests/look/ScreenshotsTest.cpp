@@ -293,7 +293,23 @@ const Shot shots[] = {
          for (const char* key : {"PinKey1", "PinKey2", "PinKey3", "PinKey4", "PinKey5", "PinKey6"})
              p.tap(p.find(QLatin1String(key)));
      }},
+    {"lock-call",
+     [](PhoneDriver& p) {
+         p.scene().main().set(&MainFields::incomingCallName, QStringLiteral("Lena Brandt"));
+         p.tapKey(Qt::Key_L);
+         p.tapKey(Qt::Key_Space);
+     }},
+    {"lock-alarm",
+     [](PhoneDriver& p) {
+         p.tapKey(Qt::Key_L);
+         p.tapKey(Qt::Key_A);
+     }},
     {"bars-calls", [](PhoneDriver& p) { showBarsOver(p, "PhoneLastCalls", 20); }},
+    {"bars-no-clock",
+     [](PhoneDriver& p) {
+         p.scene().main().timeToggle = false;
+         showBarsOver(p, "Chat", 60);
+     }},
     {"bars-chats", [](PhoneDriver& p) { showBarsOver(p, "Chat", 9); }},
     {"alarm", [](PhoneDriver& p) { p.tapKey(Qt::Key_A); }},
     {"green", [](PhoneDriver& p) { p.tapKey(Qt::Key_G); }},

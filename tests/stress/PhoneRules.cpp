@@ -103,6 +103,15 @@ QString screenRuleBroken(Scene& scene)
     const QStringList apps = appScreensShown(scene);
     if (apps.size() > 1)
         return QStringLiteral("two app screens on show: ") + apps.join(QStringLiteral(", "));
+    // A call and the alarm lie over the lock screen, which steps aside for them; the recorder's
+    // options window gives way to it.
+    if (scene.lockScreen().isOn()) {
+        if (main.PhoneCanvas || main.AlarmCanvas)
+            return QStringLiteral("the lock screen on show with the %1")
+                .arg(main.AlarmCanvas ? QStringLiteral("alarm") : QStringLiteral("phone"));
+        if (!apps.isEmpty() && apps.front() != QLatin1String("recorder options"))
+            return QStringLiteral("the lock screen on show with the ") + apps.front();
+    }
 
     const bool viewer = scene.chat().window()->gallery()->isOpen();
     const bool edit = scene.contactBook().editor()->editMode();
