@@ -12,6 +12,7 @@
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatGallery.h"
 #include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/Messenger/InternalKeyboard.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/Telephone.h"
 #include "Scripts/Shell/CameraApp.h"
@@ -75,6 +76,32 @@ bool openPicture(PhoneDriver& phone)
     return tapNamed(phone, "framelessPictureBubble");
 }
 
+// The active chat's window with its history drawn down a few rows, as an actor rereads it.
+bool scrollBack(PhoneDriver& phone)
+{
+    if (!openActiveChat(phone))
+        return false;
+    QQuickItem* history = phone.find(QStringLiteral("chatHistoryScrollView"));
+    return history && phone.drag(history, QPointF(0, phone.window().height() / 5.0), 12);
+}
+
+// The active chat's window with the keyboard raised and a few letters typed.
+bool typeInChat(PhoneDriver& phone)
+{
+    if (!openActiveChat(phone) || !tapNamed(phone, "InputField"))
+        return false;
+    for (const char* key : {"Letter1_0", "Letter1_3", "Letter2_4"})
+        if (!tapNamed(phone, key))
+            return false;
+    return true;
+}
+
+// The contact book with the panel of its first contact open.
+bool openContactPanel(PhoneDriver& phone)
+{
+    return tapNamed(phone, "ABContacts") && tapNamed(phone, "MenuButton");
+}
+
 bool dialOut(PhoneDriver& phone)
 {
     if (!tapNamed(phone, "ABPhone"))
@@ -92,6 +119,13 @@ bool pressed(PhoneDriver& phone, std::initializer_list<Qt::Key> keys)
         phone.advance(300);
     }
     return true;
+}
+
+bool contactPanelOpen(Scene& scene)
+{
+    const ContactPanels& panels = scene.contactBook().panels();
+    return scene.contactBook().showContactBook() && panels.lastPanel() &&
+           panels.state(panels.lastPanel().get()).isOpen;
 }
 
 struct Start {
@@ -115,6 +149,9 @@ const std::vector<Start>& starts()
         {"chat list", [](PhoneDriver& p) { return tapNamed(p, "ABChat"); },
          [](Scene& s) { return s.chat().listShown(); }},
         {"chat window", openActiveChat, [](Scene& s) { return s.chat().window()->shown(); }},
+        {"chat window scrolled back", scrollBack, [](Scene& s) { return s.chat().window()->shown(); }},
+        {"chat window typing", typeInChat,
+         [](Scene& s) { return s.chat().window()->shown() && s.internalKeyboard().isActive(); }},
         {"dial pad", [](PhoneDriver& p) { return tapNamed(p, "ABPhone"); },
          [](Scene& s) { return s.main().PhoneCanvas && !stress::callOnShow(s); }},
         {"call list",
@@ -122,6 +159,7 @@ const std::vector<Start>& starts()
          [](Scene& s) { return s.navigation().actNavMenu() == QLatin1String("PhoneLastCalls"); }},
         {"contact book", [](PhoneDriver& p) { return tapNamed(p, "ABContacts"); },
          [](Scene& s) { return s.navigation().actNavMenu() == QLatin1String("PhoneContactBook"); }},
+        {"contact panel", openContactPanel, [](Scene& s) { return contactPanelOpen(s); }},
         {"ringing call", [](PhoneDriver& p) { return pressed(p, {Qt::Key_Space}); },
          [](Scene& s) { return s.telephone().activeCall_incoming(); }},
         {"call in progress",

@@ -97,6 +97,49 @@ QString shownAgainstRecord(Scene& scene)
     return {};
 }
 
+QString screenName(Scene& scene)
+{
+    const MAIN& main = scene.main();
+    if (main.MainMenuCanvas || main.CameraAdjustmentCanvas)
+        return QStringLiteral("menu");
+    if (main.gsOn)
+        return QStringLiteral("green screen");
+    if (main.blackscreenIsOn)
+        return QStringLiteral("black screen");
+    if (main.AlarmCanvas)
+        return QStringLiteral("alarm");
+    if (main.DBCanvas)
+        return QStringLiteral("empty battery");
+    if (callOnShow(scene))
+        return QStringLiteral("call");
+    if (scene.lockScreen().isOn())
+        return scene.lockScreen().pinStage() ? QStringLiteral("PIN pad") : QStringLiteral("lock screen");
+    if (scene.chat().window()->gallery()->isOpen())
+        return QStringLiteral("picture viewer");
+    const QStringList apps = appScreensShown(scene);
+    if (apps.isEmpty())
+        return homeShown(scene) ? QStringLiteral("home") : QStringLiteral("nothing");
+    if (apps.front() == QLatin1String("phone")) {
+        const QString record = scene.navigation().actNavMenu();
+        if (record == QLatin1String("PhoneLastCalls"))
+            return QStringLiteral("call list");
+        if (record == QLatin1String("PhoneContactBook"))
+            return QStringLiteral("contact book");
+        return QStringLiteral("dial pad");
+    }
+    return apps.front();
+}
+
+bool inApp(const QString& screen)
+{
+    static const QStringList apps = {
+        QStringLiteral("call"),         QStringLiteral("picture viewer"), QStringLiteral("chat list"),
+        QStringLiteral("chat window"),  QStringLiteral("dial pad"),       QStringLiteral("call list"),
+        QStringLiteral("contact book"), QStringLiteral("recorder"),       QStringLiteral("recorder options"),
+        QStringLiteral("camera")};
+    return apps.contains(screen);
+}
+
 QString screenRuleBroken(Scene& scene)
 {
     const MAIN& main = scene.main();

@@ -21,6 +21,13 @@ bool overlayOnShow(Scene& scene);
 // What is on show against what the screen record names: the home screen's icons under an app,
 // or an app that the record does not name; empty when they agree or an overlay covers both.
 QString shownAgainstRecord(Scene& scene);
+// The screen a person sees now, by one name: "menu", an overlay ("alarm", "black screen",
+// "green screen", "empty battery", "lock screen", "PIN pad"), "call", "picture viewer", an app
+// ("chat list", "chat window", "dial pad", "call list", "contact book", "recorder",
+// "recorder options", "camera") or "home".
+QString screenName(Scene& scene);
+// The screens a take happens in: the apps, the viewer and the call screens.
+bool inApp(const QString& screen);
 // The first screen or key rule that the phone breaks as it is now, or an empty text.
 QString screenRuleBroken(Scene& scene);
 

@@ -5,6 +5,9 @@
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/DataPersistance/ProfileJson.h"
+#include "Scripts/Messenger/Chat.h"
+#include "Scripts/Messenger/ChatGallery.h"
+#include "Scripts/Messenger/ChatWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,26 +62,82 @@ RunFigures RandomRun::run(int steps)
 
 void RandomRun::step()
 {
+    Scene& scene = m_phone.scene();
+    const bool viewer = scene.chat().window()->gallery()->isOpen();
+    m_dragged = false;
+    m_screen = screenName(scene);
     const int roll = number(0, 99);
-    if (m_phone.scene().main().MainMenuCanvas && roll < 3)
-        leaveMenu();
-    else if (roll < 30)
+    if (scene.main().MainMenuCanvas) {
+        // The menu is prepared as an operator does: many steps, then out again.
+        if (roll < 8)
+            leaveMenu();
+        else if (roll < 55)
+            pick();
+        else if (roll < 70)
+            dragSomewhere();
+        else if (roll < 85)
+            typeText();
+        else if (roll < 90)
+            longPressSomething();
+        else
+            tapSomewhere();
+    } else if (inApp(m_screen)) {
+        takeStep();
+    } else {
+        elsewhereStep();
+    }
+    m_phone.advance(number(16, 300));
+    m_viewerFault = viewerClosedByTap(viewer);
+}
+
+void RandomRun::takeStep()
+{
+    const int roll = number(0, 99);
+    if (m_screen == QLatin1String("call") && roll < 8)
+        takeCallKey();
+    else if (roll < 2)
+        leaveBurst();
+    else if (roll < 17)
+        takeKey();
+    else if (roll < 49)
         pick();
-    else if (roll < 40)
-        tapSomewhere();
-    else if (roll < 50)
-        dragSomewhere();
-    else if (roll < 55)
-        longPressSomething();
+    else if (roll < 64)
+        scroll();
     else if (roll < 71)
+        swipe();
+    else if (roll < 77)
+        longPressSomething();
+    else if (roll < 82)
+        typeText();
+    else if (roll < 86)
+        tapSomewhere();
+    else
+        clockStep();
+}
+
+void RandomRun::elsewhereStep()
+{
+    const int roll = number(0, 99);
+    if (overlayOnShow(m_phone.scene()) && roll < 40)
+        roll < 20 ? endCover() : operatorKey(); // the operator ends a cover soon, as a take does
+    else if (homeShown(m_phone.scene()) && roll < 45)
+        openApp();
+    else if (roll < 60)
+        pick();
+    else if (roll < 65)
+        tapSomewhere();
+    else if (roll < 70)
+        dragSomewhere();
+    else if (roll < 73)
+        longPressSomething();
+    else if (roll < 85)
         operatorKey();
-    else if (roll < 79)
+    else if (roll < 88)
         typeText();
     else if (roll < 96)
         clockStep();
     else
         openMenu();
-    m_phone.advance(number(16, 300));
 }
 
 QPointF RandomRun::somewhere()
@@ -89,7 +148,7 @@ QPointF RandomRun::somewhere()
 
 void RandomRun::note(const QString& what)
 {
-    m_recent.push_back(QStringLiteral("%1: %2").arg(m_figures.steps + 1).arg(what));
+    m_recent.push_back(QStringLiteral("%1 (%2): %3").arg(m_figures.steps + 1).arg(m_screen, what));
     if (m_recent.size() > recentSteps)
         m_recent.pop_front();
 }
@@ -126,6 +185,7 @@ void RandomRun::dragSomewhere()
              .arg(to.x())
              .arg(to.y())
              .arg(steps));
+    m_dragged = true;
     m_phone.dragFrom(from, to - from, steps);
 }
 
@@ -150,6 +210,110 @@ void RandomRun::operatorKey()
     }
     note(QStringLiteral("key %1").arg(QKeySequence(key).toString()));
     m_phone.tapKey(key);
+}
+
+// The keys of a take: the contact's messages, state and typing, a call and its connection.
+void RandomRun::takeKey()
+{
+    static const Qt::Key keys[] = {Qt::Key_M, Qt::Key_M, Qt::Key_M, Qt::Key_M, Qt::Key_P,     Qt::Key_P,
+                                   Qt::Key_O, Qt::Key_X, Qt::Key_X, Qt::Key_V, Qt::Key_Space, Qt::Key_Space};
+    const Qt::Key key = keys[number(0, int(std::size(keys)) - 1)];
+    note(QStringLiteral("take key %1").arg(QKeySequence(key).toString()));
+    m_phone.tapKey(key);
+}
+
+// A call is answered or declined by the actor's touch, or ended or connected by the operator.
+void RandomRun::takeCallKey()
+{
+    const Qt::Key key = number(0, 3) == 0 ? Qt::Key_V : Qt::Key_Space;
+    note(QStringLiteral("call key %1").arg(QKeySequence(key).toString()));
+    m_phone.tapKey(key);
+}
+
+// The key that ends the cover on show.
+void RandomRun::endCover()
+{
+    const MAIN& main = m_phone.scene().main();
+    const Qt::Key key = main.gsOn              ? Qt::Key_G
+                        : main.blackscreenIsOn ? Qt::Key_B
+                        : main.AlarmCanvas     ? Qt::Key_A
+                        : main.DBCanvas        ? Qt::Key_D
+                                               : Qt::Key_Q;
+    note(QStringLiteral("end the cover by %1").arg(QKeySequence(key).toString()));
+    m_phone.tapKey(key);
+}
+
+// The operator takes the phone somewhere else: a few keys in a row, or the menu.
+void RandomRun::leaveBurst()
+{
+    if (number(0, 5) == 0)
+        return openMenu();
+    for (int i = number(1, 3); i > 0; --i) {
+        operatorKey();
+        m_phone.advance(number(16, 300));
+    }
+}
+
+// One of the apps a take happens in, opened from the home screen as the actor does.
+void RandomRun::openApp()
+{
+    static const char* const icons[] = {"ABChat",     "ABChat",   "ABChat",    "ABPhone",
+                                        "ABContacts", "ABCamera", "ABRecorder"};
+    const QString name = QString::fromLatin1(icons[number(0, int(std::size(icons)) - 1)]);
+    QQuickItem* icon = m_phone.find(name);
+    const auto seen = onscreen::seen(m_phone.window());
+    const auto at =
+        std::find_if(seen.begin(), seen.end(), [&](const onscreen::Seen& s) { return s.item == icon; });
+    if (!icon || at == seen.end())
+        return pick();
+    note(QStringLiteral("open %1").arg(name));
+    m_phone.tapAt(at->rect.center());
+    if (name != QLatin1String("ABChat") || number(0, 2) == 0)
+        return;
+    // Most often straight on into the active chat's window, as a take plays it.
+    m_phone.advance(300);
+    QQuickItem* row = m_phone.find(QStringLiteral("ChatRow:") + m_phone.scene().main().active_chat);
+    const auto seenNow = onscreen::seen(m_phone.window());
+    const auto rowAt = std::find_if(seenNow.begin(), seenNow.end(),
+                                    [&](const onscreen::Seen& s) { return row && s.item == row; });
+    if (rowAt == seenNow.end())
+        return;
+    note(QStringLiteral("open the active chat"));
+    m_phone.tapAt(rowAt->rect.center());
+}
+
+// A finger drawn up or down through the middle of the screen, as through a list or a history.
+void RandomRun::scroll()
+{
+    const QSize size = m_phone.window().size();
+    const QPointF from(number(size.width() / 5, size.width() * 4 / 5),
+                       number(size.height() / 4, size.height() * 3 / 4));
+    const double by = (number(0, 1) ? 1 : -1) * number(size.height() / 20, size.height() / 4);
+    const int steps = number(3, 20);
+    note(QStringLiteral("scroll from %1,%2 by %3 in %4").arg(from.x()).arg(from.y()).arg(by).arg(steps));
+    m_dragged = true;
+    m_phone.dragFrom(from, QPointF(0, by), steps);
+}
+
+// A finger drawn sideways, short or long, as through the viewer's pages.
+void RandomRun::swipe()
+{
+    const QSize size = m_phone.window().size();
+    const QPointF from(number(size.width() / 10, size.width() * 9 / 10),
+                       number(size.height() / 4, size.height() * 3 / 4));
+    const double length = number(size.width() / 20, size.width() * 3 / 4);
+    const double across =
+        number(0, 1) ? std::min(length, size.width() - 1 - from.x()) : -std::min(length, from.x());
+    const QPointF by(across, number(-40, 40));
+    const int steps = number(3, 20);
+    note(QStringLiteral("swipe from %1,%2 by %3,%4 in %5")
+             .arg(from.x())
+             .arg(from.y())
+             .arg(by.x())
+             .arg(by.y())
+             .arg(steps));
+    m_dragged = true;
+    m_phone.dragFrom(from, by, steps);
 }
 
 void RandomRun::typeText()
@@ -211,11 +375,22 @@ void RandomRun::leaveMenu()
     }
 }
 
+QString RandomRun::viewerClosedByTap(bool wasOpen)
+{
+    if (wasOpen && m_dragged && !m_phone.scene().chat().window()->gallery()->isOpen())
+        return QStringLiteral("a drag closed the picture viewer");
+    return {};
+}
+
 QString RandomRun::broken()
 {
     Scene& scene = m_phone.scene();
-    if (!stress::appScreensShown(scene).isEmpty())
+    const QString screen = screenName(scene);
+    ++m_figures.perScreen[screen];
+    if (inApp(screen))
         ++m_figures.screenSeen;
+    if (!m_viewerFault.isEmpty())
+        return m_viewerFault;
     if (scene.main().MainMenuCanvas)
         ++m_figures.menuOpened;
     if (QString fault = screenRuleBroken(scene); !fault.isEmpty())

@@ -2,6 +2,7 @@
 // run; KESTRUNE_RANDOM_STEPS and KESTRUNE_RANDOM_SEED make it a long one (see README).
 
 #include "tests/stress/RandomRun.h"
+#include "tests/stress/TakeProfile.h"
 
 #include "Scripts/Core/RandomDraw.h"
 
@@ -30,11 +31,14 @@ TEST(RandomRun, EveryStepKeepsThePhonesRules)
     // The phone's own draws (sample texts, names, waveforms) follow the seed too.
     RandomDraw::seedAll(seed);
     PhoneDriver phone({.size = {720, 1600}, .settingsJson = fullProfile});
+    stress::prepareTakeProfile(phone, seed);
     stress::RandomRun run(phone, seed);
     const stress::RunFigures figures = run.run(set ? steps : 300);
     RandomDraw::seedAll(0);
     std::cout << "seed " << seed << ": " << figures.steps << " steps, " << figures.saves
               << " saves read back, " << figures.menuOpened << " steps in the menu, " << figures.screenSeen
               << " in an app\n";
+    for (const auto& [screen, count] : figures.perScreen)
+        std::cout << "  " << screen.toStdString() << ": " << count << "\n";
     EXPECT_TRUE(figures.firstFault.isEmpty()) << "seed " << seed << ", " << figures.firstFault.toStdString();
 }

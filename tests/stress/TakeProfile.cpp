@@ -1,0 +1,66 @@
+#include "tests/stress/TakeProfile.h"
+
+#include "tests/support/PhoneDriver.h"
+
+#include "Scripts/Classes/Words.h"
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/Controller/TestforVessik.h"
+#include "Scripts/Core/PreMessages.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
+#include "Scripts/Home/HomeScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace stress {
+
+namespace {
+const QString takeChat = QStringLiteral("Lena Vogt");
+const char* const days[] = {"Montag", "Dienstag", "Mittwoch", "Gestern", "Heute"};
+} // namespace
+
+void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed)
+{
+    Scene& scene = phone.scene();
+    MAIN& main = scene.main();
+    auto& chats = scene.preMessages().ChatList->items;
+    const auto sample = std::find_if(chats.begin(), chats.end(), [](const ChatHistoryPtr& c) {
+        return c->ContactName == TestforVessik::chatName;
+    });
+    ASSERT_NE(sample, chats.end()) << "the sample chat is missing";
+
+    // Each day the sample conversation again, its own date rows left out; its pictures only on
+    // the first day, as a picture stored once belongs to one message.
+    auto chat = std::make_shared<ChatHistory>(**sample);
+    chat->ContactName = takeChat;
+    chat->history.clear();
+    bool first = true;
+    for (const char* day : days) {
+        ChatMessage date;
+        date.message = QString::fromLatin1(day);
+        date.style = words::date;
+        chat->history.push_back(date);
+        for (const ChatMessage& message : (*sample)->history)
+            if (message.style != words::date && (first || message.msgPicture.isEmpty()))
+                chat->history.push_back(message);
+        first = false;
+    }
+    chat->startingMsg = int(chat->history.size()) / 3;
+    chat->autoType = seed % 2 == 1;
+    chats.erase(std::remove_if(chats.begin(), chats.end(),
+                               [](const ChatHistoryPtr& c) { return c->ContactName == takeChat; }),
+                chats.end());
+    chats.insert(chats.begin(), chat);
+
+    main.active_chat = takeChat;
+    main.ABCameraToggle = true;
+    main.ABRecorderToggle = true;
+    const double waits[] = {0, 5, 20}; // at once, after a while, or on the operator's V
+    main.outgoingAnswerWait = waits[seed % 3];
+    ASSERT_TRUE(scene.store().SaveProfile());
+    scene.homeScreen().UpdateInboxNotes();
+    phone.advance(300);
+}
+
+} // namespace stress
