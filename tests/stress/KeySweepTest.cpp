@@ -124,7 +124,7 @@ bool pressed(PhoneDriver& phone, std::initializer_list<Qt::Key> keys)
 bool contactPanelOpen(Scene& scene)
 {
     const ContactPanels& panels = scene.contactBook().panels();
-    return scene.contactBook().showContactBook() && panels.lastPanel() &&
+    return scene.navigation().actNavMenu() == QLatin1String("PhoneContactBook") && panels.lastPanel() &&
            panels.state(panels.lastPanel().get()).isOpen;
 }
 
