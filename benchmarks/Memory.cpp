@@ -1,10 +1,14 @@
-// The peak memory that the heavy profile adds once its chat was scrolled through from the newest
-// message to the oldest and its pictures paged through in the viewer, against its photos decoded
-// whole. Each profile runs in a process of its own, so that one's peak cannot hide the other's.
+// The peak memory that the heavy profile adds once its chat was opened at its end, scrolled
+// through from the newest message to the oldest and its pictures paged through in the viewer,
+// against its photos decoded whole. Each profile runs in a process of its own on a virtual
+// display, which draws with OpenGL as a phone does: there the textures of the pictures on show
+// count as a phone counts them, in the same memory as everything else. One profile's peak
+// cannot hide the other's.
 
 #include "benchmarks/Bench.h"
 
 #include "tests/support/PhoneDriver.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -64,8 +68,11 @@ Result pictureMemory(const QString& cache)
 {
     const QString light = profileFolder(cache, QStringLiteral("default"), defaultShape);
     const QString heavy = profileFolder(cache, QStringLiteral("heavy"), heavyShape);
-    const double lightKb = runChild({QStringLiteral("--peak-memory"), Scratch(light).path()}).toDouble();
-    const double heavyKb = runChild({QStringLiteral("--peak-memory"), Scratch(heavy).path()}).toDouble();
+    testing_support::VirtualDisplay display({1080, 2400});
+    const double lightKb =
+        runChild({QStringLiteral("--peak-memory"), Scratch(light).path()}, display.name()).toDouble();
+    const double heavyKb =
+        runChild({QStringLiteral("--peak-memory"), Scratch(heavy).path()}, display.name()).toDouble();
     const double wholeKb = heavyShape.pictures * 4000.0 * 3000.0 * 4 / 1024;
     const double ratio = (heavyKb - lightKb) / wholeKb;
     return {QStringLiteral("peak memory the heavy profile adds, against its photos whole"), ratio,

@@ -14,12 +14,13 @@
 namespace bench {
 
 namespace {
-// Reloads and waits for every message picture.
+// Reloads and waits until every message picture is decoded, ready to be shown; a packed one
+// is unpacked only when a screen shows it.
 void reload(Pictures& pictures, const QStringList& names)
 {
     pictures.ReloadPicturesToArray();
     for (const QString& name : names)
-        (void)pictures.cache().find(PictureCache::Group::Messages, name);
+        (void)pictures.cache().info(PictureCache::Group::Messages, name);
 }
 
 // Gives every picture file a new time, so that none is taken for the one decoded before.

@@ -24,10 +24,10 @@ ShownPicture builtIn(int generic)
 
 ShownPicture Pictures::cached(Group group, const QString& key, const QString& orientation) const
 {
-    const auto found = m_cache->find(group, key);
+    const auto found = m_cache->info(group, key);
     if (!found)
         return {};
-    return {PictureProvider::cached(group, key, found->version), turnFor(orientation), found->image.size()};
+    return {PictureProvider::cached(group, key, found->version), turnFor(orientation), found->size};
 }
 
 ShownPicture Pictures::LoadChatProfilePicture(const ChatHistory& history) const

@@ -120,3 +120,43 @@ TEST_F(PicturesTest, ANameWithUmlautsFindsItsPictureThroughTheViewsAddress)
     ASSERT_TRUE(decoded);
     EXPECT_EQ(image, decoded->image);
 }
+
+TEST_F(PicturesTest, OnlyTheMessagePicturesLookedAtLastStayUnpacked)
+{
+    ChatHistoryPtr chat = addChat(QStringLiteral("Set"));
+    std::vector<QString> names;
+    const int count = PictureCache::unpackedMessages + 8;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<QString> name = pictures.AddMsgPicture(
+            photo(QStringLiteral("%1.jpg").arg(i), QSize(1600, 1200)), chat->ContactName, i);
+        ASSERT_TRUE(name);
+        names.push_back(*name);
+        chat->history.push_back({QString(), 0, words::out, words::picture, 0, *name, words::up, {}, {}});
+    }
+    pictures.ReloadPicturesToArray();
+
+    // A row's size and address come without unpacking anything.
+    for (const QString& name : names)
+        EXPECT_EQ(pictures.LoadChatMsgSpriteFromArray(name, words::up).size, QSize(810, 607));
+    EXPECT_EQ(pictures.cache().unpacked(), 0);
+
+    // Each picture shown comes back at its size, as drawn; what stays unpacked is bounded.
+    const QImage drawn =
+        uprightPicture(QSize(1600, 1200)).scaled(810, 607, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (const QString& name : names) {
+        const auto decoded = pictures.cache().find(Group::Messages, name);
+        ASSERT_TRUE(decoded);
+        ASSERT_EQ(decoded->image.size(), QSize(810, 607));
+        for (const QPoint at : {QPoint(100, 100), QPoint(405, 300), QPoint(700, 500)}) {
+            const QColor want = drawn.pixelColor(at), got = decoded->image.pixelColor(at);
+            EXPECT_LT(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) +
+                          std::abs(want.blue() - got.blue()),
+                      30);
+        }
+    }
+    EXPECT_EQ(pictures.cache().unpacked(), PictureCache::unpackedMessages);
+    // A picture looked at again is the same one, whether kept or unpacked anew.
+    EXPECT_EQ(pictures.cache().find(Group::Messages, names.back())->version,
+              pictures.cache().find(Group::Messages, names.back())->version);
+    EXPECT_FALSE(pictures.cache().find(Group::Messages, names.front())->image.isNull());
+}
