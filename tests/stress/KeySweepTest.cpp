@@ -308,6 +308,8 @@ private:
         Scene& scene = m_phone.scene();
         if (QString fault = stress::screenRuleBroken(scene); !fault.isEmpty())
             return fault;
+        if (QString fault = stress::coverRuleBroken(scene, m_phone.window()); !fault.isEmpty())
+            return fault;
         return stress::shownAgainstRecord(scene);
     }
 

@@ -1,5 +1,8 @@
 #include "tests/stress/PhoneRules.h"
 
+#include <QColor>
+#include <QHash>
+
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
@@ -13,6 +16,10 @@
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Navigation.h"
 #include "Scripts/Shell/Recorder.h"
+#include "tests/support/OnScreen.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace stress {
 
@@ -138,6 +145,98 @@ bool inApp(const QString& screen)
         QStringLiteral("contact book"), QStringLiteral("recorder"),       QStringLiteral("recorder options"),
         QStringLiteral("camera")};
     return apps.contains(screen);
+}
+
+namespace {
+// Whether the item puts anything on the screen: a rectangle of no colour and an empty text or
+// picture are only places.
+bool drawsSomething(const QQuickItem& item)
+{
+    if (!(item.flags() & QQuickItem::ItemHasContents))
+        return false;
+    if (item.inherits("QQuickRectangle")) {
+        const QObject* border = item.property("border").value<QObject*>();
+        return item.property("color").value<QColor>().alpha() > 0 ||
+               (border && border->property("width").toReal() > 0 &&
+                border->property("color").value<QColor>().alpha() > 0);
+    }
+    if (item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"))
+        return !testing_support::onscreen::textOf(item).trimmed().isEmpty();
+    if (item.inherits("QQuickImage"))
+        return item.property("status").toInt() == 1 && !item.property("source").toUrl().isEmpty();
+    return true;
+}
+
+// The screen a direct child of the root view draws, or an empty text for what lies under or
+// over every screen.
+QString layerOf(Scene& scene, QQuickItem& layer)
+{
+    static const QHash<QString, QString> views = {
+        {QStringLiteral("Shell/LockScreenView.qml"), QStringLiteral("lock screen")},
+        {QStringLiteral("Messenger/ChatListView.qml"), QStringLiteral("chat list")},
+        {QStringLiteral("Messenger/ChatWindowView.qml"), QStringLiteral("chat window")},
+        {QStringLiteral("Shell/RecorderView.qml"), QStringLiteral("recorder")},
+        {QStringLiteral("Shell/CameraAppView.qml"), QStringLiteral("camera")},
+        {QStringLiteral("Shell/RecorderOptionsView.qml"), QStringLiteral("recorder options")},
+        {QStringLiteral("Phone/PhoneView.qml"), QStringLiteral("phone")},
+        {QStringLiteral("Phone/Contacts/ContactBookScreen.qml"), QStringLiteral("contact book")},
+        {QStringLiteral("Shell/AlarmView.qml"), QStringLiteral("alarm")},
+        {QStringLiteral("Menu/MainMenuView.qml"), QStringLiteral("menu")},
+        {QStringLiteral("Shell/FrontCameraAdjustmentView.qml"), QStringLiteral("menu")},
+        {QStringLiteral("Shell/GreenScreenView.qml"), QStringLiteral("green screen")},
+        {QStringLiteral("Shell/DeadBatteryView.qml"), QStringLiteral("empty battery")},
+    };
+    const QVariant view = layer.property("view");
+    if (view.isValid())
+        return views.value(view.toString());
+    const QString type = QString::fromLatin1(layer.metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+    if (type == QLatin1String("HomeScreenView"))
+        return QStringLiteral("home");
+    // The big clock and the notification cards belong to the lock screen while it is on.
+    if (type == QLatin1String("BigClockView") || type == QLatin1String("NotificationArea"))
+        return scene.lockScreen().isOn() ? QStringLiteral("lock screen") : QStringLiteral("home");
+    if (layer.objectName() == QLatin1String("Dimmer") && scene.main().blackscreenIsOn)
+        return QStringLiteral("black screen");
+    return {};
+}
+} // namespace
+
+QStringList screensSeen(Scene& scene, QQuickWindow& window)
+{
+    QStringList seen;
+    for (const testing_support::onscreen::Seen& s : testing_support::onscreen::seen(window)) {
+        if (!drawsSomething(*s.item))
+            continue;
+        // The root view is the item that holds the phone's components; its direct children are
+        // the screens in their drawing order.
+        const auto isRoot = [](const QQuickItem* item) {
+            return item->property("lockScreen").isValid() && item->property("telephone").isValid() &&
+                   item->property("homeScreen").isValid();
+        };
+        QQuickItem* layer = s.item;
+        while (layer->parentItem() && !isRoot(layer->parentItem()))
+            layer = layer->parentItem();
+        if (!layer->parentItem())
+            continue;
+        const QString name = layerOf(scene, *layer);
+        if (!name.isEmpty() && !seen.contains(name))
+            seen << name;
+    }
+    return seen;
+}
+
+QString coverRuleBroken(Scene& scene, QQuickWindow& window)
+{
+    QStringList seen = screensSeen(scene, window);
+    // The recorder's options are a window over the home screen; the camera adjustment lines the
+    // status bar up over the phone as it is.
+    if (seen.contains(QLatin1String("recorder options")))
+        seen.removeAll(QStringLiteral("home"));
+    if (scene.main().CameraAdjustmentCanvas)
+        return {};
+    if (seen.size() > 1)
+        return QStringLiteral("two screens seen at once: ") + seen.join(QStringLiteral(", "));
+    return {};
 }
 
 QString screenRuleBroken(Scene& scene)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QQuickWindow;
+
 namespace stress {
 
 // The app screens on show; a ringing or running call covers the app in use and is none of them.
@@ -28,6 +30,12 @@ QString shownAgainstRecord(Scene& scene);
 QString screenName(Scene& scene);
 // The screens a take happens in: the apps, the viewer and the call screens.
 bool inApp(const QString& screen);
+// The screens of which a person sees something drawn now, by the names of screenName(); the
+// wallpaper, the bars, the message box and the brightness panel, which lie under or over every
+// screen, are none of them.
+QStringList screensSeen(Scene& scene, QQuickWindow& window);
+// Two screens seen at once, where one should cover the other wholly; an empty text when not.
+QString coverRuleBroken(Scene& scene, QQuickWindow& window);
 // The first screen or key rule that the phone breaks as it is now, or an empty text.
 QString screenRuleBroken(Scene& scene);
 

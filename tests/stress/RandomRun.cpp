@@ -397,6 +397,8 @@ QString RandomRun::broken()
         return fault;
     if (QString fault = shownAgainstRecord(scene); !fault.isEmpty())
         return fault;
+    if (QString fault = coverRuleBroken(scene, m_phone.window()); !fault.isEmpty())
+        return fault;
     return checkSavedFiles();
 }
 
