@@ -1,12 +1,14 @@
 #include "tests/stress/RandomRun.h"
 
 #include "tests/stress/PhoneRules.h"
+#include "tests/stress/TakeRules.h"
 #include "tests/support/OnScreen.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/DataPersistance/ProfileJson.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatGallery.h"
+#include "Scripts/Messenger/ChatRows.h"
 #include "Scripts/Messenger/ChatWindow.h"
 
 #include <QDir>
@@ -65,6 +67,8 @@ void RandomRun::step()
     Scene& scene = m_phone.scene();
     const bool viewer = scene.chat().window()->gallery()->isOpen();
     m_dragged = false;
+    m_newestAdded = false;
+    watchRows();
     m_screen = screenName(scene);
     const int roll = number(0, 99);
     if (scene.main().MainMenuCanvas) {
@@ -88,6 +92,26 @@ void RandomRun::step()
     }
     m_phone.advance(number(16, 300));
     m_viewerFault = viewerClosedByTap(viewer);
+    m_rowFault = newestRowSeen();
+}
+
+void RandomRun::watchRows()
+{
+    ChatRows* rows = m_phone.scene().chat().window()->rows();
+    if (m_rows == rows)
+        return;
+    m_rows = rows;
+    QObject::connect(rows, &ChatRows::newestAdded, rows, [this] { m_newestAdded = true; });
+}
+
+QString RandomRun::newestRowSeen()
+{
+    Scene& scene = m_phone.scene();
+    if (!m_newestAdded || !scene.chat().window()->shown() || scene.chat().window()->gallery()->isOpen() ||
+        overlayOnShow(scene) || scene.main().MainMenuCanvas)
+        return {};
+    m_phone.advance(300); // the glide's time and a frame
+    return newestRowOutOfView(m_phone.window());
 }
 
 void RandomRun::takeStep()
@@ -391,6 +415,8 @@ QString RandomRun::broken()
         ++m_figures.screenSeen;
     if (!m_viewerFault.isEmpty())
         return m_viewerFault;
+    if (!m_rowFault.isEmpty())
+        return m_rowFault;
     if (scene.main().MainMenuCanvas)
         ++m_figures.menuOpened;
     if (QString fault = screenRuleBroken(scene); !fault.isEmpty())
@@ -398,6 +424,10 @@ QString RandomRun::broken()
     if (QString fault = shownAgainstRecord(scene); !fault.isEmpty())
         return fault;
     if (QString fault = coverRuleBroken(scene, m_phone.window()); !fault.isEmpty())
+        return fault;
+    if (QString fault = pinnedDateOverADateRow(m_phone.window()); !fault.isEmpty())
+        return fault;
+    if (QString fault = contactBookOutOfOrder(scene); !fault.isEmpty())
         return fault;
     return checkSavedFiles();
 }

@@ -9,6 +9,7 @@
 #include "tests/support/PhoneDriver.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ private:
     QString checkSavedFiles();
     // What the step just done did to the viewer: closing it may only be a tap.
     QString viewerClosedByTap(bool wasOpen);
+    // A row that came in at the newest end of the chat window, once its glide has ended.
+    QString newestRowSeen();
+    void watchRows();
 
     void pick();
     void tapSomewhere();
@@ -75,6 +79,9 @@ private:
     bool m_dragged = false;             // the step just done moved a finger across the screen
     QString m_screen;                   // the screen the step began on
     QString m_viewerFault;              // what the step just done did wrong to the viewer
+    QString m_rowFault;                 // what the step just done did wrong to a row that came in
+    QPointer<QObject> m_rows;           // the chat window's rows, watched for a row that comes in
+    bool m_newestAdded = false;
     QHash<QString, QByteArray> m_files; // each profile file as last seen
 };
 

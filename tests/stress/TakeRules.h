@@ -1,0 +1,21 @@
+#pragma once
+// What the camera sees during a take, checked from outside: a message that comes in lies wholly
+// in view, the pinned date covers no date row, and the contact book on show is in order with a
+// header for each initial in use and none other.
+
+#include <QString>
+
+class Scene;
+class QQuickWindow;
+
+namespace stress {
+
+// The newest row of the chat window on show, once its glide has ended, against the part of
+// the history in view; an empty text when it lies wholly there.
+QString newestRowOutOfView(QQuickWindow& window);
+// The pinned date over a date row of the history.
+QString pinnedDateOverADateRow(QQuickWindow& window);
+// The contact book on show out of order, or with a header too many or too few.
+QString contactBookOutOfOrder(Scene& scene);
+
+} // namespace stress
