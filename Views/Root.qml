@@ -106,9 +106,9 @@ Item {
         })
     }
     // The recorder, its options and the camera app exist while they are shown; a call, the
-    // alarm and the full-screen modes below cover them. The alarm and a call let the wallpaper
-    // show through, so they hide the two that no screen switch takes down; the options window,
-    // which stays up until its OK, also gives way to the lock screen, drawn under it.
+    // alarm and the full-screen modes below cover them. A call lets the wallpaper show through,
+    // so the options window, which stays up until its OK, gives way to it, and to the lock
+    // screen, drawn under it.
     LazyView {
         id: recorderView
         anchors.fill: parent
@@ -122,7 +122,6 @@ Item {
         id: cameraAppView
         anchors.fill: parent
         active: root.cameraApp.shown
-        visible: !root.main.AlarmCanvas
         view: "Shell/CameraAppView.qml"
         inputs: ({
             cameraApp: root.cameraApp
@@ -132,7 +131,7 @@ Item {
         id: recorderOptionsView
         anchors.fill: parent
         active: root.recorder.optionsOn
-        visible: !root.main.AlarmCanvas && !root.main.PhoneCanvas && !root.lockScreen.isOn
+        visible: !root.main.PhoneCanvas && !root.lockScreen.isOn
         view: "Shell/RecorderOptionsView.qml"
         inputs: ({
             recorder: root.recorder,
@@ -170,7 +169,8 @@ Item {
         active: root.main.AlarmCanvas
         view: "Shell/AlarmView.qml"
         inputs: ({
-            main: root.main
+            main: root.main,
+            background: root.background
         })
     }
     // The operator menu costs the start nothing: it is made when it is first opened, and kept.

@@ -2,12 +2,16 @@ import QtQuick
 import Kestrune
 
 // The ringing alarm: the profile's clock over the home wallpaper, and two buttons that both end
-// it.
+// it. It draws the wallpaper itself, so that nothing a key brings up under it shows through.
 Item {
     id: alarm
     objectName: "AlarmCanvas"
     required property MAIN main
+    required property BackgroundHandler background
 
+    WallpaperView {
+        background: alarm.background
+    }
     Rectangle {
         objectName: "DarkCanvas"
         anchors.fill: parent

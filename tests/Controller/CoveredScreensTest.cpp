@@ -62,3 +62,29 @@ TEST(CoveredScreens, TheChatWindowComesBackFromUnderTheAlarmAndTheBlackScreenTog
         EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("Chatwindow"));
     }
 }
+
+// The alarm is drawn whole over whatever a key brings up under it: nothing of the lock screen
+// or the home screen shows through between its clock and its buttons.
+TEST(CoveredScreens, TheAlarmCoversWhatAKeyBringsUpUnderIt)
+{
+    const struct {
+        std::vector<Qt::Key> keys;
+        const char* hidden;
+    } takes[] = {
+        {{Qt::Key_A, Qt::Key_L}, "Slide to Unlock"},
+        {{Qt::Key_L, Qt::Key_A}, "Slide to Unlock"},
+        {{Qt::Key_A, Qt::Key_Q}, "Telefon"},
+        {{Qt::Key_A}, "Telefon"},
+    };
+    for (const auto& take : takes) {
+        PhoneDriver phone;
+        QString pressed;
+        for (Qt::Key key : take.keys) {
+            pressed += QKeySequence(key).toString();
+            phone.tapKey(key);
+            phone.advance(300);
+        }
+        ASSERT_TRUE(phone.findText(QStringLiteral("Beenden"))) << pressed.toStdString();
+        EXPECT_FALSE(phone.findText(QString::fromLatin1(take.hidden))) << pressed.toStdString();
+    }
+}
