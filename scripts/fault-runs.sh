@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The fault runs, each repeatable from its seeds and counts, each printing its figures:
-#   random [STEPS] [SEEDS] [JOBS]  the seeded random run under AddressSanitizer and UBSan, seeds 1..SEEDS
+#   random [STEPS] [SEEDS] [JOBS] [FIRST]
+#                                  the seeded random run under AddressSanitizer and UBSan, SEEDS
+#                                  seeds from FIRST (1) on
 #   kills [COUNT]                  kills of the program while it saves
 #   files                          each file operation of a save, a picture change, a profile copy,
 #                                  the conversion and the phone's contact picture edits failed in turn
@@ -20,9 +22,9 @@ build() {
 
 case "${1:-}" in
 random)
-    steps=${2:-12500} seeds=${3:-8} jobs=${4:-4}
+    steps=${2:-12500} seeds=${3:-8} jobs=${4:-4} first=${5:-1}
     build sanitize
-    seq 1 "$seeds" | xargs -P "$jobs" -I{} sh -c \
+    seq "$first" $((first + seeds - 1)) | xargs -P "$jobs" -I{} sh -c \
         "KESTRUNE_RANDOM_SEED={} KESTRUNE_RANDOM_STEPS=$steps build-sanitize/tests/kestrune_tests \
          --gtest_filter=RandomRun.* > build-sanitize/random-{}.log 2>&1; \
          echo \"seed {}: \$(grep -h -e '^seed' -e 'Failure' build-sanitize/random-{}.log | head -3)\""
@@ -47,15 +49,16 @@ damaged)
 sweep)
     jobs=${2:-3}
     build release
-    printf '%s\n' home "lock screen" "PIN pad" "chat list" "chat window" "dial pad" "call list" \
-        "contact book" "ringing call" "call in progress" "outgoing call" camera recorder viewer menu |
+    printf '%s\n' home "lock screen" "PIN pad" "chat list" "chat window" "chat window scrolled back" \
+        "chat window typing" "dial pad" "call list" "contact book" "contact panel" "ringing call" \
+        "call in progress" "outgoing call" camera recorder viewer menu |
         xargs -P "$jobs" -I{} sh -c \
             "KESTRUNE_KEY_SWEEP=1 KESTRUNE_KEY_SWEEP_START='{}' build/tests/kestrune_tests \
              --gtest_filter=KeySweep.* > 'build/sweep-{}.log' 2>&1; \
              echo \"{}: \$(grep -h -e 'sequences' -e 'from the' 'build/sweep-{}.log' | head -3)\""
     ;;
 *)
-    sed -n '2,9p' "$0"
+    sed -n '2,11p' "$0"
     exit 1
     ;;
 esac
