@@ -429,6 +429,8 @@ QString RandomRun::broken()
         return fault;
     if (QString fault = contactBookOutOfOrder(scene); !fault.isEmpty())
         return fault;
+    if (QString fault = statusBarOffItsSpacers(scene, m_phone.window()); !fault.isEmpty())
+        return fault;
     return checkSavedFiles();
 }
 

@@ -9,8 +9,8 @@
 #include "tests/support/PhoneDriver.h"
 
 #include <QByteArray>
-#include <QPointer>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -75,12 +75,12 @@ private:
     testing_support::PhoneDriver& m_phone;
     std::mt19937_64 m_random;
     RunFigures m_figures;
-    std::deque<QString> m_recent;       // the last steps, to show with a fault
-    bool m_dragged = false;             // the step just done moved a finger across the screen
-    QString m_screen;                   // the screen the step began on
-    QString m_viewerFault;              // what the step just done did wrong to the viewer
-    QString m_rowFault;                 // what the step just done did wrong to a row that came in
-    QPointer<QObject> m_rows;           // the chat window's rows, watched for a row that comes in
+    std::deque<QString> m_recent; // the last steps, to show with a fault
+    bool m_dragged = false;       // the step just done moved a finger across the screen
+    QString m_screen;             // the screen the step began on
+    QString m_viewerFault;        // what the step just done did wrong to the viewer
+    QString m_rowFault;           // what the step just done did wrong to a row that came in
+    QPointer<QObject> m_rows;     // the chat window's rows, watched for a row that comes in
     bool m_newestAdded = false;
     QHash<QString, QByteArray> m_files; // each profile file as last seen
 };

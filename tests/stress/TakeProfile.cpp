@@ -7,8 +7,9 @@
 #include "Scripts/Controller/TestforVessik.h"
 #include "Scripts/Core/PreMessages.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
-#include "Scripts/Home/HomeScreen.h"
+#include "Scripts/Shell/STBar.h"
 
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,9 +59,11 @@ void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed)
     main.ABRecorderToggle = true;
     const double waits[] = {0, 5, 20}; // at once, after a while, or on the operator's V
     main.outgoingAnswerWait = waits[seed % 3];
+    // Spacers of a phone whose front camera is off the middle, which a start must lay out.
+    scene.statusBar().spacerWidthL = phone.window().width() / 12;
+    scene.statusBar().spacerWidthR = phone.window().width() / 20;
     ASSERT_TRUE(scene.store().SaveProfile());
-    scene.homeScreen().UpdateInboxNotes();
-    phone.advance(300);
+    phone.restart();
 }
 
 } // namespace stress

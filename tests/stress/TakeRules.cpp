@@ -3,6 +3,8 @@
 #include "app/Scene.h"
 #include "tests/support/OnScreen.h"
 
+#include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Phone/Contacts/ContactEditor.h"
 #include "Scripts/Shell/Navigation.h"
@@ -102,6 +104,27 @@ QString contactBookOutOfOrder(Scene& scene)
         return QStringLiteral("the contact book's headers %1 for the initials %2")
             .arg(QStringList(headers.values()).join(QLatin1Char(',')),
                  QStringList(initials.values()).join(QLatin1Char(',')));
+    return {};
+}
+
+QString statusBarOffItsSpacers(Scene& scene, QQuickWindow& window)
+{
+    // The menu moves the spacers live before they are stored.
+    if (scene.main().MainMenuCanvas || scene.main().CameraAdjustmentCanvas)
+        return {};
+    QQuickItem* left = named(window, "STLeft");
+    QQuickItem* right = named(window, "STRight");
+    if (!left || !right || !left->parentItem())
+        return {};
+    const auto& stored = scene.store().gameData()->statusBar;
+    const double leftGap = left->x();
+    const double rightGap = left->parentItem()->width() - (right->x() + right->width());
+    if (std::abs(leftGap - stored.spacerWidthL) > 0.5 || std::abs(rightGap - stored.spacerWidthR) > 0.5)
+        return QStringLiteral("the status bar laid out %1 and %2 from its edges, stored %3 and %4")
+            .arg(leftGap)
+            .arg(rightGap)
+            .arg(stored.spacerWidthL)
+            .arg(stored.spacerWidthR);
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the camera sees during a take, checked from outside: a message that comes in lies wholly
-// in view, the pinned date covers no date row, and the contact book on show is in order with a
-// header for each initial in use and none other.
+// in view, the pinned date covers no date row, the contact book on show is in order with a
+// header for each initial in use and none other, and the status bar keeps clear of the front
+// camera by the stored spacers.
 
 #include <QString>
 
@@ -17,5 +18,7 @@ QString newestRowOutOfView(QQuickWindow& window);
 QString pinnedDateOverADateRow(QQuickWindow& window);
 // The contact book on show out of order, or with a header too many or too few.
 QString contactBookOutOfOrder(Scene& scene);
+// The status bar on show laid out on other spacers than the profile's stored ones.
+QString statusBarOffItsSpacers(Scene& scene, QQuickWindow& window);
 
 } // namespace stress
