@@ -40,7 +40,8 @@ QStringList appScreensShown(Scene& scene)
         shown << QStringLiteral("chat window");
     if (scene.recorder().isOn() && !scene.recorder().optionsOn())
         shown << QStringLiteral("recorder");
-    if (scene.recorder().optionsOn())
+    // The options window stays up until its OK, and gives way to the phone and the lock screen.
+    if (scene.recorder().optionsOn() && !main.PhoneCanvas && !scene.lockScreen().isOn())
         shown << QStringLiteral("recorder options");
     if (scene.cameraApp().shown())
         shown << QStringLiteral("camera");
