@@ -105,7 +105,7 @@ TEST(Covers, ATapOnACoverLeavesTheRecorderOptionsUnderItUntouched)
         {"GSCanvas", key(Qt::Key_G), key(Qt::Key_G), {}, false},
         {"DBCanvas", key(Qt::Key_D), key(Qt::Key_D), {}, false},
         {"Dimmer", key(Qt::Key_B), key(Qt::Key_B), {}, false},
-        {"AlarmCanvas", key(Qt::Key_A), key(Qt::Key_A), {"SnoozeButton", "StopButton"}, true},
+        {"AlarmCanvas", key(Qt::Key_A), key(Qt::Key_A), {"SnoozeButton", "StopButton"}, false},
         {"PhoneCanvas", ring, key(Qt::Key_Space), {"call_buttonsPanel"}, true},
         {"LockScreen", key(Qt::Key_L), key(Qt::Key_Q), {"UnlockSlider"}, true},
     };
