@@ -112,29 +112,33 @@ bool PictureCache::contains(Group group, const QString& key) const
     return m_groups[int(group)].contains(key);
 }
 
-std::optional<PictureCache::Decoded> PictureCache::find(Group group, const QString& key) const
+std::optional<PictureCache::Picture> PictureCache::lookup(Group group, const QString& key) const
 {
     QMutexLocker locker(&m_lock);
     const auto found = m_groups[int(group)].constFind(key);
     if (found == m_groups[int(group)].constEnd())
         return std::nullopt;
-    const Picture picture = *found;
-    locker.unlock();
-    const Stored stored = picture.image.result();
+    return *found;
+}
+
+std::optional<PictureCache::Decoded> PictureCache::find(Group group, const QString& key) const
+{
+    const std::optional<Picture> picture = lookup(group, key);
+    if (!picture)
+        return std::nullopt;
+    // The wait for a decode under way happens outside the lock.
+    const Stored stored = picture->image.result();
     if (stored.packed.isEmpty())
-        return Decoded{stored.image, picture.version};
-    return Decoded{unpack(key, picture, stored), picture.version};
+        return Decoded{stored.image, picture->version};
+    return Decoded{unpack(key, *picture, stored), picture->version};
 }
 
 std::optional<PictureCache::Info> PictureCache::info(Group group, const QString& key) const
 {
-    QMutexLocker locker(&m_lock);
-    const auto found = m_groups[int(group)].constFind(key);
-    if (found == m_groups[int(group)].constEnd())
+    const std::optional<Picture> picture = lookup(group, key);
+    if (!picture)
         return std::nullopt;
-    const Picture picture = *found;
-    locker.unlock();
-    return Info{picture.image.result().size, picture.version};
+    return Info{picture->image.result().size, picture->version};
 }
 
 QImage PictureCache::unpack(const QString& key, const Picture& picture, const Stored& stored) const

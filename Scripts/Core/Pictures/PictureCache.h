@@ -73,6 +73,7 @@ private:
         QFuture<Stored> image;
     };
     Picture decoded(Group group, const Entry& entry, const QHash<QString, Picture>& old);
+    std::optional<Picture> lookup(Group group, const QString& key) const;
     QImage unpack(const QString& key, const Picture& picture, const Stored& stored) const;
 
     mutable QMutex m_lock;
