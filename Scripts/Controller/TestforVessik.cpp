@@ -175,19 +175,22 @@ void TestforVessik::appendPictures(ChatHistory& chat)
     chat.history.push_back(incoming(emoji::tag(6) + emoji::tag(6), words::text, 0, 0));
     chat.history.push_back(incoming(QStringLiteral("Text mit Emojis ") + emoji::tag(4), words::text, 0, 0));
     if (m_switches.setPictureBundle)
-        appendBundles(chat, n);
+        appendBundles(chat);
 }
 
-void TestforVessik::appendBundles(ChatHistory& chat, int n)
+void TestforVessik::appendBundles(ChatHistory& chat)
 {
     const QList<QStringList> turns = {{words::up, words::left, words::right, words::up},
                                       {words::left, words::right, words::up},
                                       {words::up, words::left}};
+    // Each bundle's pictures are named after the bundle's own place in the chat, which the
+    // viewer reads back from such a name.
     for (int b = 0; b < 3; ++b) {
         ChatMessage m = incoming(QString(), words::pictureBundle, 0, 0);
+        const int index = int(chat.history.size());
         const int pictures = std::min<int>(int(bundleSamples.size()), int(turns[b].size()));
         for (int i = 0; i < pictures; ++i)
-            SaveBundlePicture(chat, n + 7 + b, m, SavePictureToPath(bundleSamples[i]), turns[b][i]);
+            SaveBundlePicture(chat, index, m, SavePictureToPath(bundleSamples[i]), turns[b][i]);
         chat.history.push_back(m);
     }
 }
@@ -219,7 +222,8 @@ void TestforVessik::SaveBundlePicture(const ChatHistory& history, int msgIndex, 
         logs::message(QStringLiteral("AddPictureToBundle(): path == null"));
         return;
     }
-    const int k = m_bundlePictures;
+    // The picture's place in its own bundle, from 0, which a touch on the bundle looks up.
+    const int k = message.msgPicture.isEmpty() ? 0 : int(message.msgPicture.count(QLatin1Char(','))) + 1;
     // Named as older bundle pictures were: by their full path, which the picture store reads as
     // such and the conversion of old profiles renames, on a device where it has yet to run.
     QString name = QFileInfo(path).dir().filePath(
@@ -230,12 +234,8 @@ void TestforVessik::SaveBundlePicture(const ChatHistory& history, int msgIndex, 
     if (done)
         done = files::writeAtomically(name, bytes);
     if (done) {
-        ++m_bundlePictures;
         logs::message(QStringLiteral("New Sprite saved for %1 (%2_%3) at %4")
-                          .arg(history.ContactName)
-                          .arg(msgIndex)
-                          .arg(k)
-                          .arg(name));
+                          .arg(history.ContactName, QString::number(msgIndex), QString::number(k), name));
     } else {
         logs::message(QStringLiteral("Error: ") + done.error);
         name.clear();

@@ -58,7 +58,7 @@ public:
 
 private:
     void appendPictures(ChatHistory& chat);
-    void appendBundles(ChatHistory& chat, int n);
+    void appendBundles(ChatHistory& chat);
     // The pictures of the chats an earlier start made that the saved profile no longer names.
     void removeReplacedPictures();
 
@@ -67,5 +67,4 @@ private:
     // The chats an earlier start made, out of the list but with their pictures still on disk
     // until the profile without them is saved.
     std::vector<ChatHistoryPtr> m_replaced;
-    int m_bundlePictures = 0; // the bundle pictures made so far
 };

@@ -13,6 +13,8 @@
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Messenger/Chat.h"
+#include "Scripts/Messenger/ChatGallery.h"
+#include "Scripts/Messenger/ChatWindow.h"
 #include "Scripts/Phone/Contacts/ContactBook.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 #include "platform/Preferences.h"
@@ -96,6 +98,19 @@ TEST(TestforVessik, EverySwitchOnFillsTheProfileOnceAndATakeRevealsIt)
     }
     EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), n - 1);
     EXPECT_TRUE(phone.find(QStringLiteral("genericPictureBubble")));
+
+    // Each bundle's pictures are named after its own message, so that a touch on it opens the
+    // viewer on its own first picture.
+    ChatGallery& gallery = *phone.scene().chat().window()->gallery();
+    for (int bundle = n - 3; bundle < n; ++bundle) {
+        SCOPED_TRACE(bundle);
+        EXPECT_TRUE(chat->history[std::size_t(bundle)].msgPicture.contains(
+            QStringLiteral("chat_%1_%2_").arg(TestforVessik::chatName).arg(bundle)));
+        phone.scene().chat().window()->openPicture(bundle);
+        ASSERT_TRUE(gallery.isOpen());
+        EXPECT_EQ(gallery.labels().value(gallery.position()), QStringLiteral("%1_0").arg(bundle));
+        gallery.close();
+    }
 }
 
 TEST(TestforVessik, WithEverySwitchOffNothingIsMade)
