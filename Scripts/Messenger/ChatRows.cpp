@@ -6,6 +6,8 @@
 #include "Scripts/Core/Pictures/PictureNames.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 void ChatRows::clear()
 {
     beginResetModel();
@@ -95,7 +97,7 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row& row = m_rows[m_rows.size() - 1 - std::size_t(index.row())];
+    const Row& row = atView(index.row());
     const ChatMessage& m = row.msg;
     switch (role) {
     case StyleRole:
@@ -123,8 +125,6 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const
         return row.fresh;
     case CopyIndexRole:
         return row.copyIndex;
-    case DateTextRole:
-        return dateAbove(index.row());
     case ShownRole:
         return shown(m);
     case BundleRole:
@@ -138,18 +138,28 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ChatRows::roleNames() const
 {
-    return {{StyleRole, "style"},        {IncomingRole, "incoming"},     {TextRole, "text"},
-            {TimeTextRole, "timeText"},  {TimeBrightRole, "timeBright"}, {CurveRole, "curve"},
-            {SecondsRole, "seconds"},    {PictureRole, "picture"},       {OrientationRole, "orientation"},
-            {DeletedRole, "deleted"},    {FreshRole, "fresh"},           {CopyIndexRole, "copyIndex"},
-            {DateTextRole, "dateAbove"}, {ShownRole, "shown"},           {BundleRole, "bundle"},
-            {AmountRole, "amount"}};
+    return {{StyleRole, "style"},       {IncomingRole, "incoming"},     {TextRole, "text"},
+            {TimeTextRole, "timeText"}, {TimeBrightRole, "timeBright"}, {CurveRole, "curve"},
+            {SecondsRole, "seconds"},   {PictureRole, "picture"},       {OrientationRole, "orientation"},
+            {DeletedRole, "deleted"},   {FreshRole, "fresh"},           {CopyIndexRole, "copyIndex"},
+            {ShownRole, "shown"},       {BundleRole, "bundle"},         {AmountRole, "amount"}};
+}
+
+QString ChatRows::pinnedDate(const QList<int>& viewRows) const
+{
+    // The view may ask with the rows it laid out before a change reached it; it asks again.
+    if (viewRows.isEmpty() ||
+        !std::all_of(viewRows.begin(), viewRows.end(), [&](int view) { return isRow(view); }))
+        return {};
+    if (std::any_of(viewRows.begin(), viewRows.end(),
+                    [&](int view) { return atView(view).msg.style == words::date; }))
+        return {};
+    // Without a date row among them the rows are of one day.
+    return dateAbove(viewRows.front());
 }
 
 QString ChatRows::dateAbove(int view) const
 {
-    if (view < 0 || view >= int(m_rows.size()))
-        return {};
     for (std::size_t i = m_rows.size() - 1 - std::size_t(view) + 1; i-- > 0;)
         if (m_rows[i].msg.style == words::date)
             return m_rows[i].msg.message;

@@ -30,7 +30,6 @@ public:
         DeletedRole,
         FreshRole,
         CopyIndexRole,
-        DateTextRole,
         ShownRole,
         BundleRole,
         AmountRole,
@@ -65,9 +64,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The text of the newest date row at or above the given row (as given to the view), for the
-    // date pinned at the top of the history.
-    Q_INVOKABLE QString dateAbove(int viewRow) const;
+    // The date pinned at the top of the history over the given rows (as given to the view): the
+    // day they belong to, or none while one of them is a date row, so that the pin never lies
+    // over another day's row; none, too, over no rows or over rows before the chat's first date.
+    Q_INVOKABLE QString pinnedDate(const QList<int>& viewRows) const;
 
 signals:
     // A bubble of the take or the typing indicator came in at the newest end, where the history
@@ -76,6 +76,10 @@ signals:
 
 private:
     int viewRow(std::size_t chronological) const { return int(m_rows.size() - 1 - chronological); }
+    bool isRow(int view) const { return view >= 0 && view < int(m_rows.size()); }
+    const Row& atView(int view) const { return m_rows[m_rows.size() - 1 - std::size_t(view)]; }
+    // The text of the newest date row at or above the given row.
+    QString dateAbove(int view) const;
 
     QVariant shown(const ChatMessage& m) const;
     static void logBundle(const ChatMessage& m);

@@ -5,6 +5,7 @@ import Kestrune
 // a bubble added during the take slides in from above and fades in.
 Item {
     id: row
+    required property int index
     required property string style
     required property bool incoming
     required property string text

@@ -13,23 +13,21 @@ Rectangle {
     required property color backing
     // From the top edge of the history down to the pin's foot, in the list's content.
     readonly property real reach: y - list.y + height
-    // Looked up again whenever the list scrolls or lays its rows out anew.
-    readonly property string date: dateUnder(list.contentY, list.contentHeight, list.count, reach)
+    // Read from the laid-out rows themselves, so that it follows every layout of the list: a
+    // scroll, a row that grows or shrinks where it stands, one that comes or goes.
+    readonly property string date: rows.pinnedDate(rowsUnder(list.contentItem.children, list.contentY, reach))
 
-    // The date above the topmost row that reaches under the pin; none while a date row does.
-    function dateUnder(top: real, laidOut: real, rowCount: int, depth: real): string {
-        let found = -1;
-        for (let dy = 1; dy < depth; dy += 4) {
-            const row = list.indexAt(list.width / 2, top + dy);
-            if (row < 0)
-                continue;
-            const item = list.itemAtIndex(row);
-            if (item !== null && item.isDate === true)
-                return "";
-            if (found < 0)
-                found = row;
+    // The rows that reach, however little, into the band from the history's top edge to the
+    // pin's foot. A row whose message has gone from the list can linger empty, drawing
+    // nothing, until it is destroyed; it does not count.
+    function rowsUnder(laidOut, top: real, depth: real) {
+        const under = [];
+        for (let i = 0; i < laidOut.length; ++i) {
+            const row = laidOut[i] as MessageRow;
+            if (row !== null && row.style !== "" && row.y < top + depth && row.y + row.height > top)
+                under.push(row.index);
         }
-        return found >= 0 ? rows.dateAbove(found) : "";
+        return under;
     }
     objectName: "StickyDate"
     visible: date !== ""

@@ -10,7 +10,10 @@
 #include "Scripts/Messenger/Chat.h"
 
 #include <QAbstractItemModelTester>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,6 +70,80 @@ void typeAndSend(PhoneDriver& phone, int letters)
     for (int i = 0; i < letters; ++i)
         phone.tap(phone.find(QStringLiteral("Letter1_%1").arg(i)));
     phone.tap(phone.find(QStringLiteral("sendBtn")));
+}
+
+QQuickItem* named(QQuickItem* in, const QString& name)
+{
+    if (in->objectName() == name)
+        return in;
+    for (QQuickItem* child : in->childItems())
+        if (QQuickItem* found = named(child, name))
+            return found;
+    return nullptr;
+}
+
+// The rows of the history that draw something, with where they lie.
+std::vector<std::pair<QQuickItem*, QRectF>> historyRows(PhoneDriver& phone)
+{
+    std::vector<std::pair<QQuickItem*, QRectF>> rows;
+    QQuickItem* list = phone.find(QStringLiteral("chatHistoryScrollView"));
+    for (QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems())
+        if (row->isVisible() && !row->property("style").toString().isEmpty())
+            rows.emplace_back(row, onScreen(row));
+    return rows;
+}
+
+// What is wrong with the pinned date where it lies now, or nothing. Between the history's top
+// edge and the pin's foot it gives way to any date row; otherwise it names the day of every row
+// there, each of whose texts in these chats begins with its day.
+std::string pinFault(PhoneDriver& phone)
+{
+    QQuickItem* pin = named(phone.window().contentItem(), QStringLiteral("StickyDate"));
+    const double top = onScreen(phone.find(QStringLiteral("chatHistoryScrollView"))).top();
+    const double foot = onScreen(pin).bottom();
+    const QString date = pin->property("date").toString();
+    bool dateRow = false;
+    QStringList days;
+    for (const auto& [row, rect] : historyRows(phone)) {
+        if (rect.bottom() <= top || rect.top() >= foot || row->property("style") == QLatin1String("typing"))
+            continue;
+        dateRow = dateRow || row->property("isDate").toBool();
+        days << row->property("text").toString();
+    }
+    if (pin->isVisible() && dateRow)
+        return "the pinned date " + date.toStdString() + " over a date row of " +
+               days.join(", ").toStdString();
+    if (!pin->isVisible() && !dateRow && !days.isEmpty())
+        return "no pinned date over " + days.join(", ").toStdString();
+    for (const QString& day : days)
+        if (pin->isVisible() && !day.startsWith(date))
+            return "the pinned date " + date.toStdString() + " over " + day.toStdString();
+    return {};
+}
+
+// Drags the history slowly, so that it does not fly on, until `edge` (a height on the screen)
+// lies within half a pixel of `target`. A finger moves it by whole pixels once it has passed the
+// drag threshold; a move shorter than that goes out and back.
+void restAt(PhoneDriver& phone, const std::function<double()>& edge, double target)
+{
+    QQuickItem* list = phone.find(QStringLiteral("chatHistoryScrollView"));
+    const int threshold = QGuiApplication::styleHints()->startDragDistance() + 2;
+    const auto move = [&](int by) {
+        const int length = by + (by > 0 ? threshold : -threshold);
+        phone.drag(list, QPointF(0, length),
+                   std::abs(length) <= 60 ? 2 * std::abs(length) : std::abs(length) / 2);
+        phone.advance(1000);
+    };
+    for (int round = 0; round < 10 && std::abs(edge() - target) >= 0.5; ++round) {
+        const int by = int(std::lround(target - edge()));
+        if (std::abs(by) >= 20) {
+            move(by);
+        } else {
+            move(by + 40);
+            move(-40);
+        }
+    }
+    ASSERT_LT(std::abs(edge() - target), 0.5) << "could not bring the history to rest there";
 }
 
 // The actor reads back: the history dragged down by about two rows.
@@ -226,8 +303,6 @@ TEST(ChatWindowView, ThePinnedDateNamesTheDayUnderItAndNeverCoversADateRow)
     openLea(phone, history, int(history.size()) - 1);
     QQuickItem* list = phone.find(QStringLiteral("chatHistoryScrollView"));
     ASSERT_TRUE(list);
-    auto* rows = list->property("contentItem").value<QQuickItem*>();
-    QQuickItem* pin = nullptr;
     std::map<QString, int> pinned;
     // From the end of the chat back to its start, a little at a time.
     for (int step = 0; step < 60; ++step) {
@@ -235,24 +310,72 @@ TEST(ChatWindowView, ThePinnedDateNamesTheDayUnderItAndNeverCoversADateRow)
             phone.drag(list, QPointF(0, 90), 30);
             phone.advance(800);
         }
-        pin = phone.find(QStringLiteral("StickyDate"));
-        if (!pin)
-            continue;
-        const QString date = pin->property("date").toString();
-        ++pinned[date];
-        const QRectF under = onScreen(pin);
-        for (QQuickItem* row : rows->childItems()) {
-            const QRectF rect = onScreen(row);
-            if (!row->isVisible() || rect.bottom() <= under.top() || rect.top() >= under.bottom() ||
-                rect.bottom() <= onScreen(list).top())
-                continue;
-            const QString shown = row->property("text").toString();
-            EXPECT_FALSE(row->property("isDate").toBool()) << "covers the date row " << qPrintable(shown);
-            EXPECT_TRUE(shown.startsWith(date)) << qPrintable(date) << " over " << qPrintable(shown);
-        }
+        EXPECT_EQ(pinFault(phone), "") << "step " << step;
+        if (QQuickItem* pin = phone.find(QStringLiteral("StickyDate")))
+            ++pinned[pin->property("date").toString()];
     }
     EXPECT_GT(pinned[QStringLiteral("Dienstag")], 0);
     EXPECT_GT(pinned[QStringLiteral("Montag")], 0);
+}
+
+// Where a date row only just reaches under the pin, and where rows move under a pin at rest: a
+// message shown as deleted shrinks, the typing dots come and go.
+TEST(ChatWindowView, ThePinnedDateGivesWayToADateRowEvenAPixelUnderItAndFollowsRowsThatMove)
+{
+    PhoneDriver phone;
+    std::vector<ChatMessage> history;
+    history.push_back(said("in", "date", QStringLiteral("Montag")));
+    for (int i = 1; i <= 12; ++i)
+        history.push_back(said(i % 3 ? "in" : "out", "text", QStringLiteral("Montag %1").arg(i)));
+    history.push_back(said("in", "date", QStringLiteral("Dienstag")));
+    for (int i = 1; i <= 12; ++i)
+        history.push_back(said(i % 3 ? "in" : "out", "text", QStringLiteral("Dienstag %1").arg(i)));
+    // The last incoming message, long, then the actor's answers below it.
+    history.push_back(said("in", "text",
+                           QStringLiteral("Dienstag: und dann sind wir noch lange am Wasser gesessen, bis es "
+                                          "dunkel wurde und alle anderen schon gegangen waren, und haben "
+                                          "über alles geredet, was in diesem Jahr passiert ist")));
+    for (int i = 1; i <= 8; ++i)
+        history.push_back(said("out", "text", QStringLiteral("Dienstag Antwort %1").arg(i)));
+    openLea(phone, history, int(history.size()) - 1);
+    phone.tapKey(Qt::Key_P);
+    phone.advance(500);
+    const auto tuesday = [&]() -> QRectF {
+        for (const auto& [row, rect] : historyRows(phone))
+            if (row->property("isDate").toBool() && row->property("text") == QLatin1String("Dienstag"))
+                return rect;
+        return {};
+    };
+    const double top = onScreen(phone.find(QStringLiteral("chatHistoryScrollView"))).top();
+    const double foot = onScreen(named(phone.window().contentItem(), QStringLiteral("StickyDate"))).bottom();
+    const auto pinned = [&] {
+        QQuickItem* pin = phone.find(QStringLiteral("StickyDate"));
+        return pin ? pin->property("date").toString().toStdString() : std::string();
+    };
+
+    restAt(
+        phone, [&] { return tuesday().top(); }, foot - 0.5);
+    EXPECT_EQ(pinFault(phone), "") << "half a pixel under the pin's foot";
+    EXPECT_EQ(pinned(), "");
+    restAt(
+        phone, [&] { return tuesday().top(); }, foot + 0.5);
+    EXPECT_EQ(pinFault(phone), "") << "half a pixel below its foot";
+    EXPECT_EQ(pinned(), "Montag");
+    restAt(
+        phone, [&] { return tuesday().bottom(); }, top - 0.5);
+    EXPECT_EQ(pinFault(phone), "") << "just out at the top";
+    EXPECT_EQ(pinned(), "Dienstag");
+
+    // Rows that change under a pin at rest: the typing dots, shown since the opening, go, and
+    // the long message is shown as deleted.
+    phone.tapKey(Qt::Key_P);
+    phone.advance(500);
+    EXPECT_EQ(pinFault(phone), "") << "the dots gone";
+    restAt(
+        phone, [&] { return tuesday().top(); }, foot + 0.5);
+    phone.tapKey(Qt::Key_X);
+    phone.advance(500);
+    EXPECT_EQ(pinFault(phone), "") << "the long message shown as deleted";
 }
 
 TEST(ChatWindowView, TheHeaderRowAndTheTypingDotsFollowTheScreen)
