@@ -160,7 +160,10 @@ bool OperatorKeys::callKey()
         telephone.EndCall();
         telephone.setActiveCallIncoming(false);
         // A call left for another screen is missed there; the home screen would come up under it.
-        if (main.PhoneCanvas || m_p.navigation.actNavMenu() == QLatin1String("Phone")) {
+        // A locked phone gives the call's place to its lock screen, at once or when the cover over
+        // the call ends.
+        if (!main.lockscreenIsOn &&
+            (main.PhoneCanvas || m_p.navigation.actNavMenu() == QLatin1String("Phone"))) {
             screens.ShowMenu(QStringLiteral("Phone"), false);
             screens.ShowMenu(QStringLiteral("HomeScreen"), true);
             m_p.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
@@ -181,9 +184,10 @@ bool OperatorKeys::callKey()
         if (main.blackscreenIsOn)
             screens.ShowMenu(QStringLiteral("Blackscreen"), false);
         telephone.EndCall();
-        // Recorded as the end button records it, so that no later take-over brings the call back;
-        // a call left for another screen ends where it was left.
-        if (main.PhoneCanvas)
+        // Recorded as the end button records it, so that no later take-over brings the call back,
+        // nor the end of a cover over its screen; a call left for another screen ends where it
+        // was left.
+        if (main.PhoneCanvas || m_p.navigation.actNavMenu() == QLatin1String("PhoneActiveCall"))
             m_p.navigation.NavigationStateChange(QStringLiteral("Phone"));
         screens.ShowMenu(QStringLiteral("NavigationBar"), true);
         return false;

@@ -32,10 +32,10 @@ bool ScreenSwitcher::darkened() const
     return m_blanked || m_p.main.DBCanvas;
 }
 
-// The lock screen has no navigation bar.
+// The lock screen and the alarm have no navigation bar.
 void ScreenSwitcher::navigationBar(bool show)
 {
-    m_p.navigation.setShowNavigationBar(show && !m_p.lockScreen.isOn());
+    m_p.navigation.setShowNavigationBar(show && !m_p.lockScreen.isOn() && !m_p.main.AlarmCanvas);
 }
 
 // The phone lies above the lock screen: on a locked phone it shows only for a call, and the

@@ -478,3 +478,32 @@ TEST(IncomingCall, CoversOverACallOnALockedPhoneGiveBackTheCallOrTheLock)
         EXPECT_FALSE(main.PhoneCanvas);
     }
 }
+
+// A call that Space ends under the alarm stays ended: the alarm keeps no navigation bar, and
+// when it ends a locked phone shows its lock screen, an unlocked one no connected call.
+TEST(IncomingCall, ACallEndedUnderTheAlarmStaysEnded)
+{
+    for (bool locked : {false, true})
+        for (bool answered : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "locked " << locked << ", answered " << answered);
+            PhoneDriver phone;
+            MAIN& main = phone.scene().main();
+            if (locked)
+                phone.tapKey(Qt::Key_L);
+            ring(phone);
+            if (answered)
+                phone.tap(phone.find(QStringLiteral("Call_Start")));
+            phone.tapKey(Qt::Key_A);
+            phone.tapKey(Qt::Key_Space);
+            phone.advance(300);
+            EXPECT_FALSE(phone.find(QStringLiteral("NavHome"))) << "a navigation bar over the alarm";
+            EXPECT_FALSE(locked && main.AppButtonCanvas) << "the icons of a locked phone under the alarm";
+
+            ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("StopButton"))));
+            phone.advance(300);
+            EXPECT_FALSE(main.phone_activeCall);
+            EXPECT_FALSE(phone.findText(QStringLiteral("Verbunden")));
+            EXPECT_EQ(phone.findText(QStringLiteral("Slide to Unlock")) != nullptr, locked);
+            EXPECT_TRUE(main.lockscreenIsOn == locked);
+        }
+}
