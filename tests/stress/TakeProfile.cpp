@@ -9,6 +9,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Shell/STBar.h"
 
+#include <QFile>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,11 @@ void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed)
     scene.statusBar().spacerWidthL = phone.window().width() / 12;
     scene.statusBar().spacerWidthR = phone.window().width() / 20;
     ASSERT_TRUE(scene.store().SaveProfile());
+    // The start after it makes no sample data again: a later start names the sample bundles'
+    // pictures the older way, by a message index that the menu's edits of the chat leave behind.
+    QFile settings(phone.path(QStringLiteral("settings.json")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("{}") == 2);
+    settings.close();
     phone.restart();
 }
 
