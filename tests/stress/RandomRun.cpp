@@ -278,32 +278,37 @@ void RandomRun::leaveBurst()
     }
 }
 
+// The middle of the part in view of the item of that name, where a finger would touch it.
+std::optional<QPointF> RandomRun::middleInView(const QString& name)
+{
+    QQuickItem* item = m_phone.find(name);
+    for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
+        if (item && s.item == item)
+            return s.rect.center();
+    return std::nullopt;
+}
+
 // One of the apps a take happens in, opened from the home screen as the actor does.
 void RandomRun::openApp()
 {
     static const char* const icons[] = {"ABChat",     "ABChat",   "ABChat",    "ABPhone",
                                         "ABContacts", "ABCamera", "ABRecorder"};
     const QString name = QString::fromLatin1(icons[number(0, int(std::size(icons)) - 1)]);
-    QQuickItem* icon = m_phone.find(name);
-    const auto seen = onscreen::seen(m_phone.window());
-    const auto at =
-        std::find_if(seen.begin(), seen.end(), [&](const onscreen::Seen& s) { return s.item == icon; });
-    if (!icon || at == seen.end())
+    const std::optional<QPointF> icon = middleInView(name);
+    if (!icon)
         return pick();
     note(QStringLiteral("open %1").arg(name));
-    m_phone.tapAt(at->rect.center());
+    m_phone.tapAt(*icon);
     if (name != QLatin1String("ABChat") || number(0, 2) == 0)
         return;
     // Most often straight on into the active chat's window, as a take plays it.
     m_phone.advance(300);
-    QQuickItem* row = m_phone.find(QStringLiteral("ChatRow:") + m_phone.scene().main().active_chat);
-    const auto seenNow = onscreen::seen(m_phone.window());
-    const auto rowAt = std::find_if(seenNow.begin(), seenNow.end(),
-                                    [&](const onscreen::Seen& s) { return row && s.item == row; });
-    if (rowAt == seenNow.end())
+    const std::optional<QPointF> row =
+        middleInView(QStringLiteral("ChatRow:") + m_phone.scene().main().active_chat);
+    if (!row)
         return;
     note(QStringLiteral("open the active chat"));
-    m_phone.tapAt(rowAt->rect.center());
+    m_phone.tapAt(*row);
 }
 
 // A finger drawn up or down through the middle of the screen, as through a list or a history.
@@ -367,12 +372,8 @@ void RandomRun::openMenu()
     note(QStringLiteral("open the menu"));
     m_phone.tapKey(Qt::Key_Q);
     m_phone.advance(400);
-    if (QQuickItem* settings = m_phone.find(QStringLiteral("ABSettings"))) {
-        const auto seen = onscreen::seen(m_phone.window());
-        for (const onscreen::Seen& s : seen)
-            if (s.item == settings)
-                m_phone.tapAt(s.rect.center());
-    }
+    if (const std::optional<QPointF> settings = middleInView(QStringLiteral("ABSettings")))
+        m_phone.tapAt(*settings);
 }
 
 void RandomRun::leaveMenu()
@@ -380,16 +381,13 @@ void RandomRun::leaveMenu()
     // Out of an open popup by its no button, back out of the open sections, then out with the
     // save button; only a touch in view counts.
     for (int round = 0; round < 6 && m_phone.scene().main().MainMenuCanvas; ++round) {
-        const auto seen = onscreen::seen(m_phone.window());
         bool tapped = false;
         for (const char* name : {"menu_button_N", "profile_btn_close", "btn_back", "main_btn_save"}) {
-            QQuickItem* item = m_phone.find(QString::fromLatin1(name));
-            const auto found = std::find_if(seen.begin(), seen.end(),
-                                            [&](const onscreen::Seen& s) { return item && s.item == item; });
-            if (found == seen.end())
+            const std::optional<QPointF> button = middleInView(QString::fromLatin1(name));
+            if (!button)
                 continue;
             note(QStringLiteral("leave the menu by %1").arg(QString::fromLatin1(name)));
-            m_phone.tapAt(found->rect.center());
+            m_phone.tapAt(*button);
             m_phone.advance(300);
             tapped = true;
             break;

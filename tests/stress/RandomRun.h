@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace stress {
@@ -70,6 +71,7 @@ private:
 
     int number(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
     QPointF somewhere();
+    std::optional<QPointF> middleInView(const QString& name);
     void note(const QString& what);
 
     testing_support::PhoneDriver& m_phone;
