@@ -51,8 +51,9 @@ void DataUpdater::GetFilesOnDevice()
         logs::message(summary);
 }
 
-// Every readable profile is loaded, its pictures taken up and, when it has chats, converted and
-// saved; the one selected before is selected again at the end, whatever happened.
+// Every readable profile is loaded and its pictures taken up; one with chats is converted, and
+// saved only where a picture got its new name, so that an untouched profile keeps its file as it
+// was. The one selected before is selected again at the end, whatever happened.
 bool DataUpdater::CheckFiles()
 {
     if (m_peers.preferences.integer(dataUpdatedKey) != 0)

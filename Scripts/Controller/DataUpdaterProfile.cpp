@@ -46,6 +46,7 @@ bool DataUpdaterProfile::convert(SerializableChatHistory& chats)
     const Rename renamed = [this](const QString& oldName, QString& log, bool bundle) {
         return rename(oldName, log, bundle);
     };
+    bool changed = false;
     for (const ChatHistoryPtr& chat : chats.items) {
         for (std::size_t i = 0; i < chat->history.size(); ++i) {
             ChatMessage& message = chat->history[i];
@@ -57,10 +58,10 @@ bool DataUpdaterProfile::convert(SerializableChatHistory& chats)
                                                                       : Outcome::unchanged;
             if (outcome == Outcome::stopped)
                 return false;
+            changed = changed || outcome == Outcome::changed;
         }
     }
-    // Saved even unchanged, so that the file is written in the present form.
-    if (!m_peers.store.SaveProfile())
+    if (changed && !m_peers.store.SaveProfile())
         return false;
     if (!removeOldFiles())
         return false;

@@ -19,8 +19,9 @@ Item {
         height: bar.height
         spacing: Metrics.w(60)
         // What the indicators shown after the status text take, their spacing included.
-        readonly property real trailing: [mail, message, call].reduce(
-            (sum, item) => item.visible ? sum + spacing + item.width : sum, 0)
+        readonly property real trailing: (mail.visible ? spacing + mail.width : 0) +
+                                         (message.visible ? spacing + message.width : 0) +
+                                         (call.visible ? spacing + call.width : 0)
         PhoneText {
             id: clock
             objectName: "ClockLabel"

@@ -9,14 +9,12 @@
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/Core/PreMessages.h"
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
-#include "Scripts/DataPersistance/ProfileJson.h"
 #include "platform/Preferences.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using namespace testing_support;
 using legacy::bundle;
@@ -30,14 +28,6 @@ const QString today = QStringLiteral("0b8d5f7e-3c2a-4e61-9f0d-2a7c4b1e6d90"); //
 std::vector<ChatMessage> messagesOf(const GameDataPtr& data, int chatIndex)
 {
     return data->chats.ChatList->items.at(std::size_t(chatIndex))->history;
-}
-
-// A stored profile as the present version writes it, but for its save time.
-QByteArray contentOf(const QString& dataDir, const QString& id)
-{
-    GameDataPtr data = legacy::readProfile(dataDir, id);
-    data->lastUpdated = 0;
-    return ProfileJson::write(*data);
 }
 } // namespace
 
@@ -97,12 +87,10 @@ TEST(DataUpdater, OldProfileConvertsOnceAndASecondStartChangesNothing)
     const QStringList files = legacy::filesIn(folder);
     phone.restart();
     EXPECT_EQ(samples::readFile(QDir(folder).filePath(QStringLiteral("data.phone"))), file);
-    // Even a device that forgot it had converted finds nothing left to do: the profile is saved
-    // again, as it was.
-    const QByteArray content = contentOf(phone.dataDir(), QStringLiteral("Default"));
+    // Even a device that forgot it had converted finds nothing left to do.
     legacy::unconvert(phone.scene().preferences());
     phone.restart();
-    EXPECT_EQ(contentOf(phone.dataDir(), QStringLiteral("Default")), content);
+    EXPECT_EQ(samples::readFile(QDir(folder).filePath(QStringLiteral("data.phone"))), file);
     EXPECT_EQ(legacy::filesIn(folder), files);
     EXPECT_EQ(phone.scene().preferences().integer(QStringLiteral("DataUpdated")), 1);
     EXPECT_EQ(phone.scene().preferences().integer(QStringLiteral("AddedMsgTimes")), 1);
@@ -138,8 +126,8 @@ TEST(DataUpdater, EachProfileKeepsItsFilesAndTheSelectedOneStaysSelected)
     EXPECT_EQ(legacy::pictureOf(phone.path(QStringLiteral("Beta")), beta), "Beta");
 }
 
-// Even a device without old pictures goes through its profiles once: each is loaded, and one
-// with chats is written again in the present form.
+// Even a device without old pictures goes through its profiles once, the new one of a first
+// start included; a profile with nothing to convert is loaded, not written.
 TEST(DataUpdater, EveryProfileIsVisitedOnceFromTheFirstStartOn)
 {
     PhoneDriver phone;
@@ -150,10 +138,9 @@ TEST(DataUpdater, EveryProfileIsVisitedOnceFromTheFirstStartOn)
     GameDataPtr data = GameData::make(samples::defaults());
     data->chats.ChatList->items = {
         chat(QStringLiteral("Anna"), {text(QStringLiteral("Hallo"), QStringLiteral("09:00"))})};
-    const QByteArray compact =
-        QByteArray::fromStdString(nlohmann::json::parse(ProfileJson::write(*data).toStdString()).dump());
-    samples::writeFile(phone.path(QStringLiteral("Alpha/data.phone")), compact);
+    legacy::writeProfile(phone.dataDir(), QStringLiteral("Alpha"), *data);
     legacy::writeProfile(phone.dataDir(), QStringLiteral("Beta"), *GameData::make(samples::defaults()));
+    const QByteArray alpha = samples::readFile(phone.path(QStringLiteral("Alpha/data.phone")));
     const QByteArray beta = samples::readFile(phone.path(QStringLiteral("Beta/data.phone")));
     legacy::unconvert(phone.scene().preferences());
     legacy::LogLines log(phone.log());
@@ -161,9 +148,7 @@ TEST(DataUpdater, EveryProfileIsVisitedOnceFromTheFirstStartOn)
 
     for (const char* id : {"Alpha", "Beta", "Default"})
         EXPECT_TRUE(log.has(QStringLiteral("\nChecking Profile: ") + QString::fromLatin1(id))) << id;
-    const QByteArray alpha = samples::readFile(phone.path(QStringLiteral("Alpha/data.phone")));
-    EXPECT_NE(alpha, compact) << "a profile with chats is saved";
-    EXPECT_EQ(contentOf(phone.dataDir(), QStringLiteral("Alpha")), ProfileJson::write(*data));
+    EXPECT_EQ(samples::readFile(phone.path(QStringLiteral("Alpha/data.phone"))), alpha);
     EXPECT_EQ(samples::readFile(phone.path(QStringLiteral("Beta/data.phone"))), beta);
     EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
     EXPECT_TRUE(phone.scene().preMessages().ChatList->items.empty())
