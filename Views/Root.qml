@@ -47,6 +47,10 @@ Item {
         value: root.height
     }
 
+    // Off the screen to the left, where nothing is seen and nothing takes a touch.
+    HiddenLayoutRootPanel {
+        objectName: "HiddenLayoutRootPanel"
+    }
     WallpaperView {
         background: root.background
     }

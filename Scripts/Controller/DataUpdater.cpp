@@ -16,15 +16,6 @@ namespace {
 const QString dataUpdatedKey = QStringLiteral("DataUpdated");
 const QString addedMsgTimesKey = QStringLiteral("AddedMsgTimes");
 const QString dataInsertedKey = QStringLiteral("DataInserted");
-
-bool hasOldPictures(const GameData& data)
-{
-    for (const ChatHistoryPtr& chat : data.chats.ChatList->items)
-        for (const ChatMessage& message : chat->history)
-            if (legacyNames::referencedBy(message))
-                return true;
-    return false;
-}
 } // namespace
 
 DataUpdater::DataUpdater(Peers peers, QString assetDir, QObject* parent)
@@ -60,8 +51,9 @@ void DataUpdater::GetFilesOnDevice()
         logs::message(summary);
 }
 
-// Only profiles that still refer to old names, or whose conversion stopped short, are loaded;
-// the one selected before is selected again at the end, whatever happened.
+// Every readable profile is loaded and its pictures taken up; one with chats is converted, and
+// saved only where a picture got its new name, so that an untouched profile keeps its file as it
+// was. The one selected before is selected again at the end, whatever happened.
 bool DataUpdater::CheckFiles()
 {
     if (m_peers.preferences.integer(dataUpdatedKey) != 0)
@@ -70,16 +62,14 @@ bool DataUpdater::CheckFiles()
     DataPersistanceManager& store = m_peers.store;
     DataUpdaterJournal journal(m_peers.preferences);
     const QString selected = store.selectedProfileID();
-    bool switched = false;
     bool done = true;
     for (const auto& [id, data] : allProfiles) {
-        if (journal.renames(id).isEmpty() && !hasOldPictures(*data))
-            continue;
-        switched = true;
         store.ChangeSelectedProfileID(id);
         store.LoadProfile();
         logs::message(QStringLiteral("\nChecking Profile: ") + id);
         emit profileLoaded();
+        if (m_peers.preMessages.ChatList->items.empty())
+            continue;
         DataUpdaterProfile profile({store, journal},
                                    {id, store.profileFolder(id), allFiles.value(id), pathsInUse(id)});
         if (!profile.convert(*m_peers.preMessages.ChatList)) {
@@ -87,7 +77,7 @@ bool DataUpdater::CheckFiles()
             break;
         }
     }
-    if (switched)
+    if (!allProfiles.empty())
         m_peers.main.LoadProfileSettings(selected);
     if (done)
         m_peers.preferences.setInteger(dataUpdatedKey, 1);

@@ -1,11 +1,7 @@
 #include "Scripts/Controller/DataUpdaterNames.h"
 
-#include "Scripts/Classes/Words.h"
-
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace {
 const QRegularExpression singleFile(QStringLiteral("^[a-zA-Z]+_[a-zA-Z]+_\\d+$"));
@@ -36,17 +32,6 @@ QString ofPicture(const QString& msgPicture)
 QString ofBundlePart(const QString& part)
 {
     return firstMatch(bundleEnd, part);
-}
-
-bool referencedBy(const ChatMessage& message)
-{
-    if (message.style == words::picture)
-        return !ofPicture(message.msgPicture).isEmpty();
-    if (message.style != words::pictureBundle)
-        return false;
-    const QStringList parts = message.msgPicture.split(QLatin1Char(','));
-    return std::any_of(parts.begin(), parts.end(),
-                       [](const QString& part) { return !ofBundlePart(part).isEmpty(); });
 }
 
 } // namespace legacyNames

@@ -3,8 +3,6 @@
 // the message's index, joined by "_", with one more digit for a part of a bundle. Messages
 // referred to those files by full path.
 
-#include "Scripts/Classes/ChatMessage.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +13,4 @@ bool isPictureFile(const QString& fileName);
 QString ofPicture(const QString& msgPicture);
 // The same for one comma-separated part of a bundle message.
 QString ofBundlePart(const QString& part);
-// Whether a picture or bundle message still refers to any such name.
-bool referencedBy(const ChatMessage& message);
 } // namespace legacyNames

@@ -86,6 +86,12 @@ void ParallelGaussianBlur::gaussBlur_4(std::vector<int>& colorChannel, std::vect
     boxBlur_4(colorChannel, destChannel, w, h, (boxes[2] - 1) / 2);
 }
 
+void ParallelGaussianBlur::switchOn()
+{
+    if (!Tex2D.isNull())
+        GaussianBlur(Tex2D);
+}
+
 void ParallelGaussianBlur::GaussianBlur(QImage& tex2D)
 {
     QElapsedTimer timer;

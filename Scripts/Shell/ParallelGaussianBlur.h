@@ -10,8 +10,12 @@ class ParallelGaussianBlur {
 public:
     static constexpr int maxWorkers = 8;
 
+    QImage Tex2D;   // the picture that switching on blurs
     int Radial = 1; // sigma in pixels
     double TimeUsedMilliseconds = 0;
+
+    // Blurs `Tex2D` in place once, when it is set.
+    void switchOn();
 
     // Blurs `tex2D` (any format; it comes back as RGBA8888) in place.
     void GaussianBlur(QImage& tex2D);

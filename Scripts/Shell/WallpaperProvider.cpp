@@ -46,16 +46,16 @@ QImage WallpaperProvider::blurredVersion(const QString& id)
     if (auto found = m_blurred.constFind(id); found != m_blurred.constEnd())
         return *found;
     // Blurred at a quarter of the size: the same look at a sixteenth of the work.
-    QImage small = sharp(id, m_screen / 4);
-    if (small.isNull())
-        return {};
     ParallelGaussianBlur blur;
     blur.Radial = 6;
-    blur.GaussianBlur(small);
+    blur.Tex2D = sharp(id, m_screen / 4);
+    blur.switchOn();
+    if (blur.Tex2D.isNull())
+        return {};
     if (m_blurred.size() >= 4)
         m_blurred.clear();
-    m_blurred.insert(id, small);
-    return small;
+    m_blurred.insert(id, blur.Tex2D);
+    return blur.Tex2D;
 }
 
 QImage WallpaperProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

@@ -54,12 +54,18 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.mainWhite
         }
-        SlideToUnlock {
+        // A tenth of the screen height high, with 5 pixels above and below.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: lock.width * 0.74
-            height: Metrics.h(14)
-            value: lock.lockScreen.unlocksliderValue
-            onMoved: value => lock.lockScreen.unlocksliderValue = value
+            height: Metrics.h(10) + 10
+            SlideToUnlock {
+                y: 5
+                width: parent.width
+                height: Metrics.h(10)
+                value: lock.lockScreen.unlocksliderValue
+                onMoved: value => lock.lockScreen.unlocksliderValue = value
+            }
         }
     }
 

@@ -18,6 +18,10 @@ Item {
         x: bar.statusBar.leftSpacer
         height: bar.height
         spacing: Metrics.w(60)
+        // What the indicators shown after the status text take, their spacing included.
+        readonly property real trailing: (mail.visible ? spacing + mail.width : 0) +
+                                         (message.visible ? spacing + message.width : 0) +
+                                         (call.visible ? spacing + call.width : 0)
         PhoneText {
             id: clock
             objectName: "ClockLabel"
@@ -39,13 +43,15 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: bar.statusBar.extraVisible
             text: bar.statusBar.extraText
-            width: Math.min(implicitWidth, Metrics.screenWidth / 4)
+            // Its own width, as far as the indicators after it and a gap before the right
+            // half's icons leave room; only a text longer than that elides, at its size.
+            width: Math.max(0, Math.min(implicitWidth, right.x - Metrics.w(30) - left.x - x - left.trailing))
             font.pixelSize: Metrics.h(60)
             color: bar.statusBar.fontColor
-            // A long text elides at its size, as a phone's bar does, rather than shrinking.
             fontSizeMode: Text.FixedSize
         }
         StatusIndicator {
+            id: mail
             objectName: "MailIcon"
             visible: bar.statusBar.mailVisible
             glyph: "\ue158"
@@ -54,6 +60,7 @@ Item {
             color: bar.statusBar.iconColor
         }
         StatusIndicator {
+            id: message
             objectName: "MessageIcon"
             visible: bar.statusBar.messageVisible
             glyph: "\ue0ca"
@@ -62,6 +69,7 @@ Item {
             color: bar.statusBar.iconColor
         }
         StatusIndicator {
+            id: call
             objectName: "CallIcon"
             visible: bar.statusBar.callVisible
             glyph: "\ue61f"

@@ -126,6 +126,36 @@ TEST(DataUpdater, EachProfileKeepsItsFilesAndTheSelectedOneStaysSelected)
     EXPECT_EQ(legacy::pictureOf(phone.path(QStringLiteral("Beta")), beta), "Beta");
 }
 
+// Even a device without old pictures goes through its profiles once, the new one of a first
+// start included; a profile with nothing to convert is loaded, not written.
+TEST(DataUpdater, EveryProfileIsVisitedOnceFromTheFirstStartOn)
+{
+    PhoneDriver phone;
+    EXPECT_TRUE(
+        samples::readFile(phone.path(QStringLiteral("ErrorLog.txt"))).contains("\nChecking Profile: Default"))
+        << "the first start visits the new profile";
+
+    GameDataPtr data = GameData::make(samples::defaults());
+    data->chats.ChatList->items = {
+        chat(QStringLiteral("Anna"), {text(QStringLiteral("Hallo"), QStringLiteral("09:00"))})};
+    legacy::writeProfile(phone.dataDir(), QStringLiteral("Alpha"), *data);
+    legacy::writeProfile(phone.dataDir(), QStringLiteral("Beta"), *GameData::make(samples::defaults()));
+    const QByteArray alpha = samples::readFile(phone.path(QStringLiteral("Alpha/data.phone")));
+    const QByteArray beta = samples::readFile(phone.path(QStringLiteral("Beta/data.phone")));
+    legacy::unconvert(phone.scene().preferences());
+    legacy::LogLines log(phone.log());
+    phone.restart();
+
+    for (const char* id : {"Alpha", "Beta", "Default"})
+        EXPECT_TRUE(log.has(QStringLiteral("\nChecking Profile: ") + QString::fromLatin1(id))) << id;
+    EXPECT_EQ(samples::readFile(phone.path(QStringLiteral("Alpha/data.phone"))), alpha);
+    EXPECT_EQ(samples::readFile(phone.path(QStringLiteral("Beta/data.phone"))), beta);
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Default"));
+    EXPECT_TRUE(phone.scene().preMessages().ChatList->items.empty())
+        << "the selected profile is loaded again";
+    EXPECT_EQ(phone.scene().preferences().integer(QStringLiteral("DataUpdated")), 1);
+}
+
 TEST(DataUpdater, NothingOutsideTheProfileFolderIsTouchedAndNoFileInUseGoes)
 {
     PhoneDriver phone;

@@ -74,3 +74,29 @@ TEST(ParallelGaussianBlur, RadiusWiderThanThePictureRepeatsTheEdges)
             EXPECT_EQ(c.alpha(), 255);
         }
 }
+
+TEST(ParallelGaussianBlur, SwitchingOnBlursItsPictureOnceAndWithoutOneDoesNothing)
+{
+    ParallelGaussianBlur idle;
+    idle.switchOn();
+    EXPECT_TRUE(idle.Tex2D.isNull());
+    EXPECT_EQ(idle.TimeUsedMilliseconds, 0);
+
+    QImage picture(24, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    for (int y = 0; y < 16; ++y)
+        picture.setPixelColor(12, y, Qt::white);
+    QImage expected = picture.copy();
+    ParallelGaussianBlur reference;
+    reference.Radial = 2;
+    reference.GaussianBlur(expected);
+
+    ParallelGaussianBlur blur;
+    blur.Radial = 2;
+    blur.Tex2D = picture;
+    blur.switchOn();
+    EXPECT_EQ(blur.Tex2D, expected);
+    EXPECT_NE(blur.Tex2D.pixelColor(11, 8), QColor(Qt::black)) << "the white line spreads";
+    EXPECT_EQ(picture.pixelColor(11, 8), QColor(Qt::black)) << "a copy handed over stays as it was";
+    EXPECT_GT(blur.TimeUsedMilliseconds, 0);
+}

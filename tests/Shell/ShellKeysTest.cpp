@@ -77,6 +77,31 @@ TEST(ShellKeys, SlideUnlocksWithoutPin)
     EXPECT_TRUE(homeShown(phone));
 }
 
+// The slide control is a tenth of the screen height high, and so is its round knob, at every
+// size; it stands in the middle under its caption, and its end still unlocks.
+TEST(ShellKeys, TheSlideControlIsATenthOfTheScreenHigh)
+{
+    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600), QSize(1080, 1920)}) {
+        PhoneDriver phone({.size = size});
+        phone.tapKey(Qt::Key_L);
+        QQuickItem* knob = phone.find(QStringLiteral("UnlockKnob"));
+        QQuickItem* track = phone.find(QStringLiteral("UnlockSlider"));
+        ASSERT_TRUE(knob && track) << size.height();
+        EXPECT_EQ(track->height(), size.height() / 10) << size.height();
+        EXPECT_EQ(knob->size(), QSizeF(size.height() / 10, size.height() / 10)) << size.height();
+        const qreal left = track->mapToScene(QPointF(0, 0)).x();
+        EXPECT_NEAR(left + track->width() / 2, size.width() / 2, 0.5) << size.height();
+        EXPECT_EQ(knob->mapToScene(QPointF(0, 0)).x(), left) << "the knob starts at the track's start";
+        const QQuickItem* caption = phone.findText(QStringLiteral("Slide to Unlock"));
+        ASSERT_TRUE(caption);
+        EXPECT_GE(track->mapToScene(QPointF(0, 0)).y(),
+                  caption->mapToScene(QPointF(0, caption->height())).y() + size.height() / 30 + 5)
+            << "a line's space and 5 pixels below the caption";
+        slideToTheEnd(phone);
+        EXPECT_FALSE(phone.scene().main().lockscreenIsOn) << size.height();
+    }
+}
+
 // The end of the track ends the slide stage while the finger is still on the knob.
 TEST(ShellKeys, TheSlideEndsAtTheEndOfTheTrackBeforeTheFingerLifts)
 {

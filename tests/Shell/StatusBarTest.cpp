@@ -132,3 +132,36 @@ TEST(StatusBar, StartsOnTheStoredSpacersAndKeepsEachElementsPlaceAndColour)
     EXPECT_EQ(adjustment.rightValue(), 70);
     EXPECT_EQ(bar.leftSpacer(), 90);
 }
+
+// The status text takes its own width; only a text that would run into the right half's icons
+// gives way there, with the indicators after it still on the bar.
+TEST(StatusBar, StatusTextTakesItsWidthUpToTheIcons)
+{
+    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
+        PhoneDriver phone({.size = size});
+        MAIN& main = phone.scene().main();
+        STBar& bar = phone.scene().statusBar();
+        main.statusStringToggle = true;
+        main.statusString = QStringLiteral("Vodafone.de LTE");
+        bar.UpdateStatusbar();
+        QQuickItem* status = phone.find(QStringLiteral("ExtraLabel"));
+        ASSERT_TRUE(status) << size.width();
+        EXPECT_FALSE(status->property("truncated").toBool()) << size.width();
+        EXPECT_GE(status->width(), status->implicitWidth()) << size.width();
+
+        main.statusString = QStringLiteral("Vodafone.de LTE Roaming im Ausland, Netz des Partneranbieters");
+        main.inboxMessageValue = 4;
+        main.inboxMessageToggle = true;
+        bar.UpdateStatusbar();
+        phone.advance(0);
+        EXPECT_TRUE(status->property("truncated").toBool()) << size.width();
+        const qreal statusEnd = status->mapToScene(QPointF(status->width(), 0)).x();
+        QQuickItem* messages = phone.find(QStringLiteral("MessageIcon"));
+        ASSERT_TRUE(messages) << size.width();
+        const qreal messagesEnd = messages->mapToScene(QPointF(messages->width(), 0)).x();
+        EXPECT_GT(messages->mapToScene(QPointF(0, 0)).x(), statusEnd) << size.width();
+        const qreal iconsStart = phone.find(QStringLiteral("STRight"))->mapToScene(QPointF(0, 0)).x();
+        EXPECT_LE(messagesEnd, iconsStart - size.width() / 30) << size.width();
+        EXPECT_GT(messagesEnd, iconsStart - size.width() / 30 - 2) << "the text gives way no further";
+    }
+}
