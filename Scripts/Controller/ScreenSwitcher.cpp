@@ -185,7 +185,7 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         if (history) {
             chat.chatWindow = true;
             window.setActStartingMsg(history->startingMsg);
-            window.newChatWindow(history->ContactName, false);
+            window.newChatWindow(history->ContactName);
             if (KeyboardControl* keyboard = window.keyboard()) {
                 keyboard->showKeyboard(true);
                 keyboard->AdjustInputFieldHeight();
@@ -195,7 +195,7 @@ void ScreenSwitcher::chatWindow(bool show, const ChatHistoryPtr& history)
         return;
     }
     m_chatCovered = false;
-    window.clearHistory(true);
+    window.clearHistory();
     if (KeyboardControl* keyboard = window.keyboard()) {
         if (keyboard->isActive())
             keyboard->switchKeyboard();

@@ -175,7 +175,7 @@ void HomeScreen::openChat()
 void HomeScreen::openNotifiedChat(const ChatHistory& chat)
 {
     PhoneState& main = m_peers.main;
-    m_peers.chat.window()->newChatWindow(chat.ContactName, false, main.inboxMessageValue);
+    m_peers.chat.window()->newChatWindow(chat.ContactName);
     emit notifiedChatOpened();
     main.inboxMessageValue = 0;
     main.inboxMessageToggle = false;

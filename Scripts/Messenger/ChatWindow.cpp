@@ -123,24 +123,11 @@ bool ChatWindow::statusDot() const
     return m_p.main.chatcontactIsOnline || m_p.main.chatcontactIsWriting;
 }
 
-void ChatWindow::newChatWindow(const QString& contactName, bool editHistoryExists, int NewStartPoint)
+void ChatWindow::newChatWindow(const QString& contactName)
 {
-    Q_UNUSED(NewStartPoint);
     if (m_keyboard)
         m_keyboard->showKeyboard(true);
     emit colorsNeeded();
-    if (editHistoryExists) {
-        ++m_starterCounter;
-        logs::message(
-            QStringLiteral(
-                "Rebuilding History with Startpoint at Msg[%1] with: %2...\n edithistoryExists: True")
-                .arg(m_cursor)
-                .arg(contactName));
-        build();
-        AdjustHistoryPanelHeight(true);
-        return;
-    }
-    m_starterCounter = 0;
     m_original = storedChat(contactName);
     if (!m_original)
         return;
@@ -236,7 +223,6 @@ void ChatWindow::AddHistoryMessage(const QString& state, const QString& style, c
 {
     if (!m_copy)
         return;
-    clearHistory(false);
     const ChatMessage made = take_messages::inserted(state, style, msgString, msgTime,
                                                      style == words::voice ? getRandomWave() : 0);
     auto& list = m_copy->history;
@@ -246,25 +232,26 @@ void ChatWindow::AddHistoryMessage(const QString& state, const QString& style, c
     else
         list.push_back(made);
     ++m_cursor;
-    newChatWindow(m_copy->ContactName, true);
+    // It comes in below the others like any bubble of the take: a window built anew from the
+    // copy would take back what the actor sent in place of prepared messages, the voice
+    // messages and what X deleted.
+    PlaceNewMsg(made, m_cursor);
 }
 
-void ChatWindow::clearHistory(bool clearAll)
+void ChatWindow::clearHistory()
 {
     m_rows.clear();
     m_p.main.set(&PhoneState::isWriting, false);
-    if (clearAll) {
-        m_copy.reset();
-        m_original.reset();
-        emit chatChanged();
-    }
+    m_copy.reset();
+    m_original.reset();
+    emit chatChanged();
 }
 
 void ChatWindow::ReloadChatHistory()
 {
     const QString name = m_original ? m_original->ContactName : QString();
-    clearHistory(true);
-    newChatWindow(name, false);
+    clearHistory();
+    newChatWindow(name);
     if (m_keyboard && m_keyboard->isActive())
         m_keyboard->switchKeyboard();
 }
@@ -273,25 +260,17 @@ void ChatWindow::deleteLastIncomingMessage()
 {
     if (!m_copy || m_copy->history.empty())
         return;
-    const int last = std::min(m_cursor, int(m_copy->history.size()) - 1);
-    int found = -1;
-    for (int i = last; i >= 0; --i)
-        // A date row is no message: the last incoming message is the one before it.
-        if (m_copy->history[std::size_t(i)].state == words::in &&
-            m_copy->history[std::size_t(i)].style != words::empty &&
-            m_copy->history[std::size_t(i)].style != words::date) {
-            found = i;
-            break;
-        }
-    if (found < 0)
-        return;
+    // The rows on show, not the copy: a free send stands in the place of a prepared message that
+    // may be the contact's.
     const auto& rows = m_rows.rows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].copyIndex != found || rows[r].typing)
-            continue;
+    for (std::size_t r = rows.size(); r-- > 0;) {
         const ChatMessage& msg = rows[r].msg;
+        // A date row is no message: the last incoming message is the one before it.
+        if (rows[r].typing || msg.state != words::in || msg.style == words::date)
+            continue;
         if (msg.style == words::text) {
-            logs::message(QStringLiteral("Last in Msg is Text: [%1] -> %2").arg(found).arg(msg.message));
+            logs::message(
+                QStringLiteral("Last in Msg is Text: [%1] -> %2").arg(rows[r].copyIndex).arg(msg.message));
         } else {
             logs::message(QStringLiteral("Last in Msg is no Text! Replacing whole Message..."));
             logs::message(

@@ -36,7 +36,6 @@ class ChatWindow : public QObject, public ChatWindowActions {
     Q_PROPERTY(ChatGallery* gallery READ gallery CONSTANT)
     Q_PROPERTY(ShownPicture avatar READ avatar NOTIFY chatChanged)
     Q_PROPERTY(double historyBottom READ historyBottom NOTIFY placementChanged)
-    Q_PROPERTY(int starterCounter READ starterCounter NOTIFY chatChanged)
     Q_PROPERTY(QColor panelColor READ panelColor NOTIFY chatChanged)
     Q_PROPERTY(QColor fontColor READ fontColor NOTIFY chatChanged)
     Q_PROPERTY(QColor lastmsgFontColor READ lastmsgFontColor NOTIFY chatChanged)
@@ -61,13 +60,15 @@ public:
     // The messages the notifications have revealed, which an "Empty Chat" opens with.
     void setNotifiedRows(std::function<int()> count) { m_notifiedRows = std::move(count); }
 
-    void newChatWindow(const QString& contactName, bool editHistoryExists, int NewStartPoint = 0);
+    // Opens the window on the stored chat of that name, built anew from a fresh copy.
+    void newChatWindow(const QString& contactName);
     static ChatHistoryPtr MakeNewTmpHistory(const ChatHistory& history);
     void ReloadChatHistory();
     void deleteLastIncomingMessage();
     void ShowWritingBubble();
     void EndWritingBubble();
-    void clearHistory(bool clearAll);
+    // Removes every row and forgets the copy and the chat it was taken from.
+    void clearHistory();
     // One step of the operator's M key while this window is on show: the next incoming
     // message, with the date row in front of it.
     void revealNext(const ChatHistory& active);
@@ -94,7 +95,6 @@ public:
     // A tap on a picture of the message at that index of the copy.
     Q_INVOKABLE void openPicture(int copyIndex);
     double historyBottom() const { return m_historyBottom; }
-    int starterCounter() const { return m_starterCounter; }
     // The date rows' text: the operator menu's row text size, a little smaller.
     double dateFontSize() const
     {
@@ -135,7 +135,6 @@ private:
     ChatHistoryPtr m_original;
     ChatHistoryPtr m_copy;
     int m_cursor = 0;
-    int m_starterCounter = 0;
     bool m_shown = false;
     double m_startpoint = -1;
     double m_historyBottom = 0;

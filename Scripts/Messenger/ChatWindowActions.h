@@ -15,7 +15,8 @@ public:
     // not the active chat, which the window reports itself).
     virtual bool AddMsg(const QString& msgState, const QString& msgStyle, bool autoMsg, int startInt,
                         int vmTime, const QString& msg) = 0;
-    // Puts a message into the window's copy after the cursor, moves the cursor on and rebuilds.
+    // Puts a message into the window's copy after the cursor, moves the cursor on and adds its
+    // bubble below the others.
     virtual void AddHistoryMessage(const QString& state, const QString& style, const QString& msgString,
                                    int msgTime) = 0;
     // Fits the history above the input bar.

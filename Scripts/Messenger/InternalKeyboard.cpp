@@ -104,8 +104,8 @@ void InternalKeyboard::send()
     if (m_output.isEmpty() || recording())
         return;
     m_actStartMsg = cursor();
-    m_sender.send(m_output, m_actStartMsg);
-    setOutput(QString());
+    if (m_sender.send(m_output, m_actStartMsg))
+        setOutput(QString());
 }
 
 void InternalKeyboard::voice()

@@ -16,38 +16,52 @@ const ChatMessage* KeyboardSender::messageAfter(int cursor) const
     return &m_history->history[std::size_t(next)];
 }
 
-void KeyboardSender::send(const QString& output, int k)
+namespace {
+bool outgoing(const ChatMessage* message)
+{
+    return message && message->state == words::out && message->style != words::date;
+}
+} // namespace
+
+bool KeyboardSender::send(const QString& output, int k)
 {
     if (!m_window)
-        return;
+        return true;
     const ChatMessage* next = messageAfter(k);
     if (m_typer.autoType()) {
+        m_typer.follow(storedCursor(k));
         logs::message(
             QStringLiteral("Auto Msg! [actStartMsg: %1] [%2]").arg(k).arg(m_typer.actStartString()));
         if (!next)
-            return;
-        if (next->style == words::date)
+            return true;
+        // Only the actor's own message is posted, or a date row with it; the contact's messages
+        // are the operator's to reveal, whatever the bar holds.
+        const bool dated = next->style == words::date;
+        if (!outgoing(dated ? messageAfter(k + 1) : next))
+            return false;
+        if (dated)
             datePair(m_typer.actStartString());
         else if (!addOutgoingText(true, k, m_typer.actStartString())) {
             m_typer.restart();
-            return;
+            return true;
         }
         m_typer.moveOn(storedCursor(m_window->actStartingMsg()));
-        return;
+        return true;
     }
     logs::message(QStringLiteral("Free Msg! [actStartMsg: %1] [actHistory.history.count: %2]")
                       .arg(k)
                       .arg(storedCount()));
     if (!next) {
         logs::message(QStringLiteral("Chat Länge erreicht!"));
-        return;
+        return true;
     }
     if (next->style == words::date) {
         logs::message(QStringLiteral("Datum einfügen..."));
         datePair(output);
-        return;
+        return true;
     }
     addOutgoingText(false, k, output);
+    return true;
 }
 
 void KeyboardSender::sendVoice(int k, int seconds)

@@ -20,8 +20,10 @@ public:
     // The stored message after the window's cursor, or none at the chat's end.
     const ChatMessage* messageAfter(int cursor) const;
 
-    // The send button with `output` in the bar and the window's cursor `k`.
-    void send(const QString& output, int k);
+    // The send button with `output` in the bar and the window's cursor `k`. False when the
+    // contact's message is next in an auto-typed chat: nothing is the actor's to send, and the
+    // bar keeps its text.
+    bool send(const QString& output, int k);
     // The voice button's second press: a voice bubble of `seconds`, the cursor unchanged.
     void sendVoice(int k, int seconds);
 

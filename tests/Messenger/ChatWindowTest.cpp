@@ -110,7 +110,7 @@ TEST(ChatWindow, AFreeSendBeforeADateRowPutsInTheDatePairAndKeepsTheKeyboardUp)
     QQuickItem* time = sent->parentItem()->findChild<QQuickItem*>(QStringLiteral("TimeText"));
     ASSERT_TRUE(time);
     EXPECT_EQ(time->property("text").toString(), QStringLiteral("Jetzt"));
-    EXPECT_TRUE(phone.scene().internalKeyboard().isActive()) << "the rebuild leaves the keyboard raised";
+    EXPECT_TRUE(phone.scene().internalKeyboard().isActive()) << "the pair leaves the keyboard raised";
     EXPECT_EQ(chat.history.size(), 4u) << "only the window's copy changed";
 }
 

@@ -181,9 +181,9 @@ TEST(ChatWindowView, WhatComesInDuringTheTakeGlidesIntoViewHoweverFarTheActorScr
         {"typing dots", 28, false, true, [](PhoneDriver& p) { p.tapKey(Qt::Key_P); },
          [](PhoneDriver& p) { return p.find(QStringLiteral("writingBubble")); }},
         {"typed and sent", 29, true, true, [](PhoneDriver& p) { typeAndSend(p, 4); }, text("qwer")},
-        // Typed with the keyboard up, sent with it down, before a date row: the window is built
-        // anew with the date pair at its end.
-        {"date pair", 30, false, false,
+        // Typed with the keyboard up, sent with it down, before a date row: the date pair comes in
+        // at the newest end.
+        {"date pair", 30, false, true,
          [](PhoneDriver& p) {
              p.tap(p.find(QStringLiteral("InputField")));
              for (int i = 0; i < 3; ++i)

@@ -72,6 +72,27 @@ TEST(KeyboardTyping, AnIncomingMessageNextStopsTheKeysUntilItIsRevealed)
     EXPECT_EQ(f.keyboard.output(), QStringLiteral("Ja"));
 }
 
+TEST(KeyboardTyping, AnAutoTypedSendLeavesTheContactsMessagesToTheOperatorWhateverTheBarHolds)
+{
+    const std::vector<ChatHistoryPtr> chats = {
+        chat({"in:a", "in:b", "out:c"}, true),
+        chat({"in:a", "date", "in:b", "out:c"}, true),
+        chat({"in:a", "date"}, true),
+        chat({"in:a", "date", "date", "out:c"}, true),
+    };
+    for (std::size_t i = 0; i < chats.size(); ++i) {
+        KeyboardFixture f;
+        f.open(chat({"in:x", "out:y"}, false), 0);
+        f.keyboard.Write(QStringLiteral("Entwurf"));
+        f.open(chats[i], 0);
+        f.keyboard.send();
+        EXPECT_TRUE(f.window.placed.empty()) << i;
+        EXPECT_TRUE(f.window.inserted.empty()) << i;
+        EXPECT_EQ(f.window.cursor, 0) << i;
+        EXPECT_EQ(f.keyboard.output(), QStringLiteral("Entwurf")) << i << ": nothing was sent";
+    }
+}
+
 TEST(KeyboardTyping, PreparedTextFollowsTheCursorPastMessagesAlreadyOnShow)
 {
     // The window opens at the starting message plus the unread count, after binding.
@@ -139,13 +160,14 @@ TEST(KeyboardTyping, ADateRowNextInsertsTheDatePair)
     EXPECT_EQ(free.window.cursor, 2) << "moved on by two";
     EXPECT_TRUE(free.window.placed.empty());
 
-    // Auto-typed, with the prepared text in the bar and a date row next, as a rebuild can leave it.
+    // Auto-typed, with a text left in the bar and a date row next: the pair posts the reply
+    // behind the date row, not what the bar holds.
     KeyboardFixture typed;
     typed.open(chat({"in:a", "out:Wann?", "date", "out:Und?", "in:b", "out:Ende"}, true), 0);
     typed.press(5);
     typed.window.cursor = 1;
     typed.keyboard.send();
-    EXPECT_EQ(typed.window.inserted, (std::vector<Inserted>{{"in", "date", ""}, {"out", "text", "Wann?"}}));
+    EXPECT_EQ(typed.window.inserted, (std::vector<Inserted>{{"in", "date", ""}, {"out", "text", "Und?"}}));
     EXPECT_EQ(typed.window.cursor, 3);
     typed.window.cursor = 4;
     typed.press(4);

@@ -266,6 +266,27 @@ const Shot shots[] = {
          p.tap(p.find(QStringLiteral("Button")));
          p.advance(3000);
      }},
+    // A take of the actor's: a deletion, a voice message, a free send and a date pair at the end.
+    {"chat-date-pair",
+     [](PhoneDriver& p) {
+         prepareChats(p);
+         auto& mara = *p.scene().store().gameData()->chats.ChatList->items.front();
+         mara.history = {said("in", "text", "Hi"), said("in", "text", "Was machst du?"),
+                         said("out", "text", "Nix"), said("in", "date", "Freitag"),
+                         said("in", "text", "Gut")};
+         mara.startingMsg = 1;
+         p.tap(p.find(QStringLiteral("ABChat")));
+         p.tap(p.findText(QStringLiteral("Mara Lindqvist-Oberhauser")));
+         p.tap(p.find(QStringLiteral("InputField")));
+         p.tapKey(Qt::Key_X);
+         p.tap(p.find(QStringLiteral("voiceMsgBtn")));
+         p.advance(2000);
+         p.tap(p.find(QStringLiteral("voiceMsgBtn")));
+         for (const char* key : {"Letter1_4", "Letter1_2", "Letter1_4", "Letter1_7", "sendBtn", "Letter1_0",
+                                 "Letter1_1", "sendBtn"})
+             p.tap(p.find(QLatin1String(key)));
+         p.advance(600);
+     }},
     {"chat-window",
      [](PhoneDriver& p) {
          prepareChats(p);
