@@ -266,7 +266,7 @@ bool MainMenu::SaveAndExit(const QString& tooltipString)
     m_peers.sTBar.UpdateStatusbar();
     m_peers.homeScreen.UpdateInboxNotes();
     m_peers.lastCalls.UpdateLastCalls();
-    m_peers.notification.ClearNotifications();
+    m_peers.notification.NewTake();
     m_peers.pictures.ReloadPicturesToArray();
     m_peers.tooltip.Show(saved ? tooltipString : Tooltip::saveFailed(), false);
     m_peers.main.set(&PhoneState::isWriting, false);
