@@ -143,6 +143,7 @@ void Scene::buildShell()
             [&notification] { notification.msgCounter = 0; });
     connect(m_homeScreen.get(), &HomeScreen::missedCallsSeen, &notification,
             &Notification::ClearPhoneNotification);
+    connect(m_homeScreen.get(), &HomeScreen::takeStartedAgain, &notification, &Notification::NewTake);
     buildRecorderAndCamera();
     main.attach({main, main, *m_navigation, *m_homeScreen, *m_sTBar, *m_bigClock, *m_background,
                  *m_lockScreen, *m_greenScreen, *m_chat, *m_store, *m_recorder});

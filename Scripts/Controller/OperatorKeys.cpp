@@ -223,7 +223,7 @@ void OperatorKeys::reload()
     if (!m_p.main.active_chat.isEmpty())
         if (const ChatHistoryPtr active = activeChat())
             window.setActStartingMsg(active->startingMsg);
-    m_p.notification.msgCounter = 0;
+    m_p.notification.NewTake();
     m_p.sTBar.UpdateStatusbar();
     const QString current = m_p.navigation.actNavMenu();
     if (current == QLatin1String("Chatwindow")) {
@@ -239,7 +239,6 @@ void OperatorKeys::reload()
         m_lastCalls->ResetLastCalls(current == QLatin1String("PhoneLastCalls") ? QString()
                                                                                : QString(words::silent));
     m_p.homeScreen.UpdateInboxNotes();
-    m_p.notification.ClearNotifications();
     m_p.chat.hiddenChats.clear();
 }
 

@@ -194,10 +194,16 @@ void HomeScreen::openSettings()
     m_peers.screens.ShowMainMenu(true);
 }
 
+// The take starts again on the stored profile, at the active chat's starting message.
 void HomeScreen::reloadFromClock()
 {
     m_peers.store.LoadProfile();
+    if (const ChatHistoryPtr active =
+            m_peers.store.gameData()->chats.ChatList->find(m_peers.main.active_chat))
+        m_peers.chat.window()->setActStartingMsg(active->startingMsg);
     emit profileReloaded();
+    emit takeStartedAgain();
+    m_peers.sTBar.UpdateStatusbar();
     UpdateInboxNotes();
 }
 

@@ -75,6 +75,8 @@ signals:
     void missedCallsSeen();
     // The settings or clock icon read the stored profile again.
     void profileReloaded();
+    // The clock icon started the take again: the notifications so far are forgotten.
+    void takeStartedAgain();
     // The camera icon was touched while the camera app works.
     void cameraRequested();
 

@@ -93,6 +93,13 @@ void Notification::ClearNotifications()
     m_cards.clear();
 }
 
+void Notification::NewTake()
+{
+    ClearNotifications();
+    msgCounter = 0;
+    msgIndicator = 0;
+}
+
 void Notification::ClearChatNotifications()
 {
     PhoneState& main = m_p.main;

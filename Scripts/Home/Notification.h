@@ -47,6 +47,9 @@ public:
     void NewMsgNote(const ChatHistoryPtr& history);
     // Every card goes; the counters stay.
     void ClearNotifications();
+    // A take starts again: every card goes, and the next message is counted from the active
+    // chat's starting message.
+    void NewTake();
     void ClearChatNotifications();
     void ClearPhoneNotification();
     // A tap on the card in that row.

@@ -260,12 +260,13 @@ bool MainMenu::SaveAndExit(const QString& tooltipString)
 {
     m_saving = true;
     emit savingChanged();
-    const bool saved = m_peers.store.SaveProfile();
+    // The chat made active here is the one stored, so that R and the next start keep it.
     settleActiveChat();
+    const bool saved = m_peers.store.SaveProfile();
     m_peers.sTBar.UpdateStatusbar();
     m_peers.homeScreen.UpdateInboxNotes();
     m_peers.lastCalls.UpdateLastCalls();
-    m_peers.notification.ClearNotifications();
+    m_peers.notification.NewTake();
     m_peers.pictures.ReloadPicturesToArray();
     m_peers.tooltip.Show(saved ? tooltipString : Tooltip::saveFailed(), false);
     m_peers.main.set(&PhoneState::isWriting, false);

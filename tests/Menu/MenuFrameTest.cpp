@@ -130,6 +130,10 @@ TEST(MenuFrame, LeavingSettlesTheActiveChat)
         phone.scene().mainMenu().SaveAndExit(QStringLiteral("Profil gespeichert!"));
         EXPECT_EQ(main.active_chat, QString::fromLatin1(c.expected)) << c.activeChat;
         EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), c.cursor) << c.activeChat;
+        // The chat made active is the stored one.
+        phone.tapKey(Qt::Key_R);
+        EXPECT_EQ(main.active_chat, QString::fromLatin1(c.expected)) << c.activeChat;
+        EXPECT_EQ(phone.scene().chat().window()->actStartingMsg(), c.cursor) << c.activeChat;
     }
 }
 
