@@ -400,6 +400,9 @@ void ScreenSwitcher::alarm()
         coverCurrent(true);
         lockAside();
         main.set(&PhoneState::AlarmCanvas, true);
+        // Whatever it covers, a screen that keeps its bar when hidden (the chat window, the dial
+        // pad, the lists) included: the bar's home key would change that screen unseen.
+        navigationBar(false);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);
         if (main.vibration && m_telephone)
