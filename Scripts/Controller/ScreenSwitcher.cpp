@@ -136,15 +136,15 @@ void ScreenSwitcher::homeScreen(bool show)
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.homeScreen.UpdateInboxNotes();
     }
-    // While the phone is locked the home screen stays under the lock: no grid, no navigation bar.
+    // While the phone is locked the home screen stays under the lock: no grid, no navigation bar,
+    // and the lock screen's dark layer, which a cover that gives the home screen back (the empty
+    // battery, the green screen) must not take away.
     const bool underLock = m_p.lockScreen.isOn();
     m_p.homeScreen.setShowHomescreen(show && !underLock);
     m_p.sTBar.showStatusbar(show);
     m_p.bigClock.SetClockStatus(show);
     navigationBar(show);
-    main.darkModeCanvas = false;
-    if (main.darkmodeToggle)
-        main.darkModeCanvas = show;
+    main.darkModeCanvas = show && (underLock || main.darkmodeToggle);
     main.AppButtonCanvas = show && !underLock;
     main.notify();
 }
@@ -400,6 +400,9 @@ void ScreenSwitcher::alarm()
         coverCurrent(true);
         lockAside();
         main.set(&PhoneState::AlarmCanvas, true);
+        // Whatever it covers, a screen that keeps its bar when hidden (the chat window, the dial
+        // pad, the lists) included: the bar's home key would change that screen unseen.
+        navigationBar(false);
         m_p.backgroundHandler.ChangeBG(Home);
         m_p.sTBar.showStatusbar(true);
         if (main.vibration && m_telephone)

@@ -37,13 +37,15 @@ void Recorder::setOn(bool on)
     emit changed();
 }
 
+// A recording that hiding ends is stopped as the stop button stops it, so that the recorder comes
+// back at 00:00:00 and the next recording counts from the start time. Without one, the counter is
+// left alone: the options window, which stays up until its "OK", may be editing it.
 void Recorder::stopForHiding()
 {
-    m_isRecording = false;
-    m_second->stop();
-    m_frame->stop();
-    m_peers.audioInput.StopRecording();
-    m_peers.audioVisualizer.CloseVisualizer();
+    if (m_isRecording) {
+        endRecording();
+        m_timerString = RecorderTime::zero;
+    }
     m_isOn = false;
     emit changed();
 }
@@ -93,13 +95,12 @@ void Recorder::frame()
     m_peers.audioVisualizer.show(m_peers.audioInput.spectrum());
 }
 
+// Hiding the recorder stops a recording.
 void Recorder::back()
 {
     m_peers.screens.ShowMenu(QStringLiteral("Rekorder"), false);
     m_peers.screens.ShowMenu(QStringLiteral("HomeScreen"), true);
     m_peers.navigation.NavigationStateChange(QStringLiteral("HomeScreen"));
-    endRecording();
-    emit changed();
 }
 
 // The window opens on the start time last set, so that its label and the counter its buttons

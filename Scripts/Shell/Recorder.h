@@ -52,7 +52,7 @@ public:
     const RecorderTime& counter() const { return m_counter; }
     const RecorderTime& startTime() const { return m_start; }
 
-    // The screen switch shows the recorder, and stops it when it hides it.
+    // The screen switch shows the recorder, and stops a recording when it hides it.
     void setOn(bool on);
     void stopForHiding();
 

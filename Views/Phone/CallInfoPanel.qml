@@ -14,10 +14,10 @@ Item {
 
     Column {
         width: parent.width
-        // On the dial pad the number sits just above the keys.
-        anchors.bottom: panel.shown.infoPanelTall ? undefined : parent.bottom
-        anchors.bottomMargin: panel.sizes.stateLineHeight / 2
-        anchors.top: panel.shown.infoPanelTall ? parent.top : undefined
+        // On the dial pad the number sits just above the keys. Placed by its y: anchors that
+        // change between the top and the bottom would leave the column stretched over both, and
+        // the number above the panel, once a call has ended.
+        y: panel.shown.infoPanelTall ? 0 : panel.height - height - panel.sizes.stateLineHeight / 2
 
         PhoneText {
             objectName: "Call_NumberText"

@@ -10,6 +10,7 @@
 #include "Scripts/Shell/Navigation.h"
 
 #include <QKeySequence>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,6 +18,21 @@
 using namespace testing_support;
 
 namespace {
+ChatMessage message(const char* state, const char* text);
+
+// A chat of three messages, the first two shown when it opens, made active and stored.
+void storeChat(PhoneDriver& phone)
+{
+    auto chat = std::make_shared<ChatHistory>();
+    chat->ContactName = QStringLiteral("Mara");
+    chat->history = {message("in", "Hallo!"), message("out", "Bist du schon da?"),
+                     message("in", "Gleich, stehe im Stau.")};
+    chat->startingMsg = 1;
+    phone.scene().store().gameData()->chats.ChatList->items = {chat};
+    phone.scene().main().set(&MainFields::active_chat, QStringLiteral("Mara"));
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+}
+
 ChatMessage message(const char* state, const char* text)
 {
     ChatMessage m;
@@ -37,14 +53,7 @@ TEST(CoveredScreens, TheChatWindowComesBackFromUnderTheAlarmAndTheBlackScreenTog
     };
     for (const auto& keys : takes) {
         PhoneDriver phone;
-        auto chat = std::make_shared<ChatHistory>();
-        chat->ContactName = QStringLiteral("Mara");
-        chat->history = {message("in", "Hallo!"), message("out", "Bist du schon da?"),
-                         message("in", "Gleich, stehe im Stau.")};
-        chat->startingMsg = 1;
-        phone.scene().store().gameData()->chats.ChatList->items = {chat};
-        phone.scene().main().set(&MainFields::active_chat, QStringLiteral("Mara"));
-        ASSERT_TRUE(phone.scene().store().SaveProfile());
+        storeChat(phone);
         ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABChat"))));
         ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Mara"))));
         phone.tapKey(Qt::Key_M);
@@ -86,5 +95,65 @@ TEST(CoveredScreens, TheAlarmCoversWhatAKeyBringsUpUnderIt)
         }
         ASSERT_TRUE(phone.findText(QStringLiteral("Beenden"))) << pressed.toStdString();
         EXPECT_FALSE(phone.findText(QString::fromLatin1(take.hidden))) << pressed.toStdString();
+    }
+}
+
+// The alarm has no navigation bar over any screen, and a touch where the bar's home key would be
+// leaves the screen under it as it was: the same screen comes back when the alarm ends.
+TEST(CoveredScreens, TheAlarmShowsNoNavigationBarAndATouchOnItChangesNothingUnderIt)
+{
+    const struct {
+        const char* screen;
+        std::vector<const char*> taps;
+        Qt::Key key; // a key that brings the screen up, or none
+        const char* shown;
+    } screens[] = {
+        {"home", {}, Qt::Key_unknown, "ABPhone"},
+        {"the chat list", {"ABChat"}, Qt::Key_unknown, "ChatMenuScrollview"},
+        {"the chat window", {"ABChat", "Mara"}, Qt::Key_unknown, "InputField"},
+        {"the dial pad", {"ABPhone"}, Qt::Key_unknown, "Button_5"},
+        {"the call list", {"ABPhone", "button_LastCalls"}, Qt::Key_unknown, "button_LastCalls"},
+        {"the contacts tab", {"ABPhone", "button_Contacts"}, Qt::Key_unknown, "button_Contacts"},
+        {"the recorder", {"ABRecorder"}, Qt::Key_unknown, "RecordButton"},
+        {"a call", {}, Qt::Key_Space, "Call_Start"},
+    };
+    for (const auto& under : screens) {
+        SCOPED_TRACE(under.screen);
+        PhoneDriver phone;
+        storeChat(phone);
+        phone.scene().main().ABRecorderToggle = true;
+        phone.scene().main().showScreen(QStringLiteral("HomeScreen"), true);
+        phone.advance(300);
+        QQuickItem* homeKey = phone.find(QStringLiteral("NavHome"));
+        ASSERT_TRUE(homeKey);
+        const QPointF homeKeyMiddle =
+            homeKey->mapToScene(QPointF(homeKey->width() / 2, homeKey->height() / 2));
+        for (const char* name : under.taps) {
+            QQuickItem* item = phone.find(QString::fromLatin1(name));
+            ASSERT_TRUE(phone.tap(item ? item : phone.findText(QString::fromLatin1(name)))) << name;
+            phone.advance(300);
+        }
+        if (under.key != Qt::Key_unknown)
+            phone.tapKey(under.key);
+        phone.advance(300);
+        ASSERT_TRUE(phone.find(QString::fromLatin1(under.shown)));
+        const QString current = phone.scene().navigation().actNavMenu();
+        const bool navigationBar = phone.find(QStringLiteral("NavHome")) != nullptr;
+
+        phone.tapKey(Qt::Key_A);
+        phone.advance(300);
+        EXPECT_TRUE(phone.findText(QStringLiteral("Beenden")));
+        EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
+        EXPECT_FALSE(phone.scene().navigation().showNavigationBar());
+        phone.tapAt(homeKeyMiddle);
+        phone.advance(300);
+        EXPECT_EQ(phone.scene().navigation().actNavMenu().toStdString(), current.toStdString());
+
+        phone.tapKey(Qt::Key_A);
+        phone.advance(300);
+        EXPECT_FALSE(phone.findText(QStringLiteral("Beenden")));
+        EXPECT_TRUE(phone.find(QString::fromLatin1(under.shown)));
+        EXPECT_EQ(phone.scene().navigation().actNavMenu().toStdString(), current.toStdString());
+        EXPECT_EQ(phone.find(QStringLiteral("NavHome")) != nullptr, navigationBar);
     }
 }

@@ -8,6 +8,8 @@
 #include "Scripts/Core/Pictures.h"
 #include "Scripts/Core/SkinHandler.h"
 #include "Scripts/Phone/CallFlow.h"
+#include "Scripts/Phone/Contacts/ContactBook.h"
+#include "Scripts/Phone/LastCalls.h"
 #include "Scripts/Phone/PhoneElements.h"
 #include "Scripts/Phone/PhoneLayout.h"
 #include "Scripts/Phone/PhoneTabs.h"
@@ -19,6 +21,8 @@
 #include <QFont>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace testing_support;
 using namespace call_test;
@@ -264,5 +268,110 @@ TEST(PhoneScreen, ACallerWithoutAPictureLeavesTheCircleEmpty)
         phone.advance(2100);
         ASSERT_EQ(stateLine(phone), QStringLiteral("Verbunden"));
         EXPECT_EQ(drawnInPicture(phone) > 0, stored) << "connected";
+    }
+}
+
+namespace {
+// The number line as drawn: its text, or nothing where it lies outside the panel above the keys.
+QString numberLineInItsPanel(PhoneDriver& phone)
+{
+    QQuickItem* line = phone.find(QStringLiteral("Call_NumberText"));
+    QQuickItem* panel = phone.find(QStringLiteral("call_infoPanel"));
+    if (!line || !panel)
+        return {};
+    const QRectF drawn = line->mapRectToScene(line->boundingRect());
+    return panel->mapRectToScene(panel->boundingRect()).contains(drawn) ? line->property("text").toString()
+                                                                        : QString();
+}
+
+void callFromTheListTab(PhoneDriver& phone, const QString& tab, const QString& row)
+{
+    phone.tap(phone.find(tab));
+    phone.advance(300);
+    QQuickItem* item = phone.find(row);
+    ASSERT_TRUE(item) << row.toStdString();
+    phone.tap(item->findChild<QQuickItem*>(QStringLiteral("CallButton")));
+}
+} // namespace
+
+// However a call ended on the dial pad, the next number typed shows where the first one did, and
+// is the one dialled.
+TEST(PhoneScreen, TheNumberLineShowsWhatIsTypedAfterACall)
+{
+    const auto end = [](PhoneDriver& p) {
+        p.advance(300);
+        p.tap(p.find(QStringLiteral("Call_End")));
+    };
+    const auto dial = [](PhoneDriver& p) { p.tap(p.find(QStringLiteral("Call_Start"))); };
+    const struct {
+        const char* take;
+        std::function<void(PhoneDriver&)> call; // places the call and ends it
+    } takes[] = {
+        {"cancelled",
+         [&](PhoneDriver& p) {
+             dial(p);
+             end(p);
+         }},
+        {"hung up",
+         [&](PhoneDriver& p) {
+             dial(p);
+             p.tapKey(Qt::Key_V);
+             end(p);
+         }},
+        {"ended by Space",
+         [&](PhoneDriver& p) {
+             dial(p);
+             p.tapKey(Qt::Key_V);
+             p.tapKey(Qt::Key_Space);
+         }},
+        {"declined",
+         [&](PhoneDriver& p) {
+             p.tapKey(Qt::Key_Space);
+             end(p);
+         }},
+        {"answered and hung up",
+         [&](PhoneDriver& p) {
+             p.tapKey(Qt::Key_Space);
+             dial(p);
+             end(p);
+         }},
+        {"from a contact",
+         [&](PhoneDriver& p) {
+             callFromTheListTab(p, QStringLiteral("button_Contacts"), QStringLiteral("Contact_1"));
+             end(p);
+         }},
+        {"from the call list",
+         [&](PhoneDriver& p) {
+             callFromTheListTab(p, QStringLiteral("button_LastCalls"), QStringLiteral("CallRow:Anna"));
+             end(p);
+         }},
+    };
+    for (const QSize size : {QSize(1080, 2400), QSize(720, 1600)}) {
+        for (const auto& take : takes) {
+            SCOPED_TRACE(take.take);
+            SCOPED_TRACE(size.height());
+            PhoneDriver phone(PhoneOptions{size});
+            phone.scene().main().set(&MainFields::outgoingAnswerWait, 11.0);
+            ContactBook& book = phone.scene().contactBook();
+            book.AddContact(QStringLiteral("Anna"), QStringLiteral("0171 3920011"), false);
+            book.DestroyContactBook();
+            book.CreateContactBook(QStringLiteral("silent"));
+            phone.scene().lastCalls().GenerateCallListFromOne(
+                1, QStringLiteral("Eingehend"), QStringLiteral("Anna"), QStringLiteral("0171 3920011"), 0);
+            phone.scene().lastCalls().UpdateLastCalls();
+            openDialPad(phone);
+            type(phone, QStringLiteral("5"));
+            ASSERT_EQ(numberLineInItsPanel(phone), QStringLiteral("5"));
+
+            take.call(phone);
+            phone.advance(300);
+            EXPECT_FALSE(phone.scene().main().phone_activeCall);
+            ASSERT_TRUE(phone.find(QStringLiteral("Button_7")));
+            type(phone, QStringLiteral("7"));
+            EXPECT_EQ(numberLineInItsPanel(phone), QStringLiteral("7"));
+            phone.tap(phone.find(QStringLiteral("Call_Start")));
+            EXPECT_EQ(numberLine(phone), QStringLiteral("7"));
+            EXPECT_EQ(stateLine(phone), QStringLiteral("Ausgehender Anruf"));
+        }
     }
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace testing_support;
 
@@ -212,6 +213,53 @@ TEST(Recorder, LeavingStopsTheRecording)
     EXPECT_FALSE(phone.microphone().capturing());
     EXPECT_EQ(phone.scene().navigation().actNavMenu(), QStringLiteral("HomeScreen"));
     EXPECT_TRUE(phone.find(QStringLiteral("ABRecorder")));
+}
+
+// A recording that hiding the recorder ends is stopped as the stop button stops it: the recorder
+// shows 00:00:00 when it comes back, and the next recording counts from the start time again.
+TEST(Recorder, ARecordingEndedByHidingTheRecorderStartsAgainFromTheStartTime)
+{
+    const struct {
+        const char* way;
+        std::vector<Qt::Key> keys; // none: the back button
+    } ways[] = {
+        {"Q", {Qt::Key_Q}},
+        {"L", {Qt::Key_L, Qt::Key_Q}},
+        {"a call", {Qt::Key_Space, Qt::Key_Space}},
+        {"A", {Qt::Key_A, Qt::Key_A}},
+        {"B", {Qt::Key_B, Qt::Key_B}},
+        {"the back button", {}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        PhoneDriver phone;
+        openRecorder(phone);
+        phone.tap(phone.find(QStringLiteral("RecorderOptions")));
+        tapTimes(phone, "PlusMinute", 10);
+        phone.tap(phone.find(QStringLiteral("RecorderOk")));
+        phone.tap(phone.find(QStringLiteral("RecordButton")));
+        phone.advance(5000);
+        ASSERT_EQ(shownTime(phone), QStringLiteral("00:10:05"));
+
+        if (way.keys.empty())
+            phone.tap(phone.find(QStringLiteral("RecorderBack")));
+        for (Qt::Key key : way.keys) {
+            phone.tapKey(key);
+            phone.advance(300);
+        }
+        EXPECT_FALSE(phone.scene().recorder().isRecording());
+        if (!phone.find(QStringLiteral("RecordButton")))
+            openRecorder(phone);
+        EXPECT_EQ(shownTime(phone), QStringLiteral("00:00:00"));
+        EXPECT_TRUE(phone.findText(QStringLiteral("Start Recording")));
+        phone.advance(3000);
+        EXPECT_EQ(shownTime(phone), QStringLiteral("00:00:00")) << "a stopped count stays still";
+
+        phone.tap(phone.find(QStringLiteral("RecordButton")));
+        EXPECT_EQ(shownTime(phone), QStringLiteral("00:10:00"));
+        phone.advance(1000);
+        EXPECT_EQ(shownTime(phone), QStringLiteral("00:10:01"));
+    }
 }
 
 TEST(Recorder, BarsFollowTheToneTheMicrophoneHears)

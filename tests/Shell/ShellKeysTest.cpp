@@ -430,6 +430,39 @@ TEST(ShellKeys, APhoneLockedUnderTheAlarmShowsItsLockWhenTheAlarmEnds)
     EXPECT_FALSE(phone.find(QStringLiteral("NavHome")));
 }
 
+// The lock screen that a cover gives back is the one that L showed, in its stage, dark layer and
+// all, with dark mode on or off.
+TEST(ShellKeys, TheLockScreenComesBackFromEveryCoverAsLShowedIt)
+{
+    for (const int pin : {0, 1}) {
+        for (const bool darkMode : {false, true}) {
+            for (const Qt::Key key : {Qt::Key_D, Qt::Key_G, Qt::Key_B, Qt::Key_A}) {
+                SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+                SCOPED_TRACE(darkMode ? "dark mode" : "no dark mode");
+                SCOPED_TRACE(pin ? "PIN stage" : "slide stage");
+                PhoneDriver phone;
+                phone.scene().main().set(&MainFields::darkmodeToggle, darkMode);
+                phone.scene().main().set(&MainFields::lockscreenValue, pin);
+                phone.tapKey(Qt::Key_Q);
+                phone.tapKey(Qt::Key_L);
+                if (pin)
+                    phone.tapKey(Qt::Key_L);
+                phone.advance(300);
+                ASSERT_TRUE(phone.findText(pin ? QStringLiteral("Pin Eingeben:")
+                                               : QStringLiteral("Slide to Unlock")));
+                ASSERT_TRUE(phone.scene().main().darkModeCanvas);
+                const QImage locked = phone.grab();
+                phone.tapKey(key);
+                phone.advance(300);
+                phone.tapKey(key);
+                phone.advance(300);
+                EXPECT_TRUE(phone.scene().main().darkModeCanvas);
+                EXPECT_TRUE(phone.grab() == locked) << "the lock screen looks otherwise";
+            }
+        }
+    }
+}
+
 TEST(ShellKeys, BlackScreenIsBlackOverTheGreenScreen)
 {
     PhoneDriver phone;

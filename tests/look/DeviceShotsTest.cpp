@@ -65,6 +65,14 @@ const Shot shots[] = {
          openRecorder(p, 1);
          recordAVoice(p);
      }},
+    // A recording the alarm ended: the recorder comes back stopped, at 00:00:00.
+    {"recorder-after-alarm",
+     [](PhoneDriver& p) {
+         openRecorder(p, 0);
+         recordAVoice(p);
+         p.tapKey(Qt::Key_A);
+         p.tapKey(Qt::Key_A);
+     }},
     {"recorder-options",
      [](PhoneDriver& p) {
          openRecorder(p, 0);

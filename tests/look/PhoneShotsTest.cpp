@@ -1,7 +1,7 @@
-// Screenshots of the phone app in both designs and at two sizes, for looking at: the dial pad,
-// an outgoing call waiting and connected (to a number, to a contact with a round and with a
-// full-screen picture), an incoming call with the round, the full-screen and no picture, its rings grown, and
-// answered, and the call list, short and full. They are written only when KESTRUNE_SCREENSHOTS
+// Screenshots of the phone app in both designs and at each size, for looking at: the dial pad,
+// before a call and after one, an outgoing call waiting and connected (to a number, to a contact with a round
+// and with a full-screen picture), an incoming call with the round, the full-screen and no picture, its rings
+// grown, and answered, and the call list, short and full. They are written only when KESTRUNE_SCREENSHOTS
 // names a folder:
 //   KESTRUNE_SCREENSHOTS=/tmp/shots build/tests/kestrune_tests --gtest_filter='PhoneShots.*'
 
@@ -76,6 +76,16 @@ const Shot shots[] = {
      [](PhoneDriver& p) {
          openDialPad(p);
          type(p, QStringLiteral("0151234567"));
+     }},
+    // The next number typed after a call, where the first one was.
+    {"phone-dialpad-after-call",
+     [](PhoneDriver& p) {
+         openDialPad(p);
+         type(p, QStringLiteral("0301234"));
+         p.tap(p.find(QStringLiteral("Call_Start")));
+         p.advance(2100);
+         p.tap(p.find(QStringLiteral("Call_End")));
+         type(p, QStringLiteral("0171"));
      }},
     {"phone-calling",
      [](PhoneDriver& p) {

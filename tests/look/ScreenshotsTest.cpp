@@ -320,6 +320,13 @@ const Shot shots[] = {
          p.tapKey(Qt::Key_L);
          p.tapKey(Qt::Key_Space);
      }},
+    {"lock-after-battery",
+     [](PhoneDriver& p) {
+         p.scene().main().set(&MainFields::darkmodeToggle, false);
+         p.tapKey(Qt::Key_L);
+         p.tapKey(Qt::Key_D);
+         p.tapKey(Qt::Key_D);
+     }},
     {"lock-alarm",
      [](PhoneDriver& p) {
          p.tapKey(Qt::Key_L);
@@ -333,6 +340,11 @@ const Shot shots[] = {
      }},
     {"bars-chats", [](PhoneDriver& p) { showBarsOver(p, "Chat", 9); }},
     {"alarm", [](PhoneDriver& p) { p.tapKey(Qt::Key_A); }},
+    {"alarm-over-dialpad",
+     [](PhoneDriver& p) {
+         p.tap(p.find(QStringLiteral("ABPhone")));
+         p.tapKey(Qt::Key_A);
+     }},
     {"green", [](PhoneDriver& p) { p.tapKey(Qt::Key_G); }},
     {"battery", [](PhoneDriver& p) { p.tapKey(Qt::Key_D); }},
     {"brightness", [](PhoneDriver& p) { p.tapKey(Qt::Key_H); }},
