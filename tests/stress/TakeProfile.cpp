@@ -50,13 +50,18 @@ void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed)
     }
     chat->startingMsg = int(chat->history.size()) / 3;
     chat->autoType = seed % 2 == 1;
+    // The shapes that a take's end has to start anew from: a chat that opens empty, or no
+    // active chat stored, which the menu's exit chooses.
+    const int shape = int(seed / 6 % 3);
+    chat->isEmpty = shape == 1;
     chats.erase(std::remove_if(chats.begin(), chats.end(),
                                [](const ChatHistoryPtr& c) { return c->ContactName == takeChat; }),
                 chats.end());
     chats.insert(chats.begin(), chat);
 
-    main.active_chat = takeChat;
+    main.active_chat = shape == 2 ? QString() : takeChat;
     main.ABCameraToggle = true;
+    main.ABClockToggle = true;
     main.ABRecorderToggle = true;
     const double waits[] = {0, 5, 20}; // at once, after a while, or on the operator's V
     main.outgoingAnswerWait = waits[seed % 3];
