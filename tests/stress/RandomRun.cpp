@@ -44,7 +44,8 @@ constexpr std::size_t recentSteps = 40;
 
 RandomRun::RandomRun(PhoneDriver& phone, std::uint64_t seed)
     : m_phone(phone), m_random(seed),
-      m_unchecked(qEnvironmentVariable("KESTRUNE_RANDOM_UNCHECKED").split(QLatin1Char(','), Qt::SkipEmptyParts))
+      m_unchecked(
+          qEnvironmentVariable("KESTRUNE_RANDOM_UNCHECKED").split(QLatin1Char(','), Qt::SkipEmptyParts))
 {
 }
 
@@ -119,11 +120,13 @@ void RandomRun::step()
     m_rowFault = newestRowSeen();
 
     // What the step did at the end of a take.
-    const bool menuAfter = m_phone.scene().main().MainMenuCanvas || m_phone.scene().main().CameraAdjustmentCanvas;
-    const bool newTake = (keysLive && m_keys.contains(Qt::Key_R)) || (menuBefore && !menuAfter) ||
-                         (m_reloaded && !menuAfter);
+    const bool menuAfter =
+        m_phone.scene().main().MainMenuCanvas || m_phone.scene().main().CameraAdjustmentCanvas;
+    const bool newTake =
+        (keysLive && m_keys.contains(Qt::Key_R)) || (menuBefore && !menuAfter) || (m_reloaded && !menuAfter);
     const bool opened = !windowBefore || chatBefore != m_phone.scene().chat().window()->contactName();
-    m_historyFault = m_history.after(m_phone.scene(), newTake || opened, keysLive && m_keys.contains(Qt::Key_X));
+    m_historyFault =
+        m_history.after(m_phone.scene(), newTake || opened, keysLive && m_keys.contains(Qt::Key_X));
     m_coverFault = coverGivenBack(m_endingCover);
     m_takeFault = newTake ? nextTakeReady() : QString();
 }
@@ -156,7 +159,8 @@ void RandomRun::coverBegins()
     Scene& scene = m_phone.scene();
     m_cover = Cover::None;
     // A call and a recording move on by themselves under a cover.
-    if (m_burst || coverOn(scene) || scene.main().isWriting || callOnShow(scene) || scene.recorder().isRecording())
+    if (m_burst || coverOn(scene) || scene.main().isWriting || callOnShow(scene) ||
+        scene.recorder().isRecording())
         return;
     m_phone.advance(400); // what the step before began has ended
     m_coverLook = lookOf(m_phone.window());
@@ -236,7 +240,9 @@ void RandomRun::takeStep()
 void RandomRun::elsewhereStep()
 {
     const int roll = number(0, 99);
-    if (overlayOnShow(m_phone.scene()) && roll < 40)
+    if (m_cover == Cover::On && roll < 60)
+        endCover(); // most often a cover ends at once, which is where it has to give back the screen
+    else if (overlayOnShow(m_phone.scene()) && roll < 40)
         roll < 20 ? endCover() : operatorKey(); // the operator ends a cover soon, as a take does
     else if (homeShown(m_phone.scene()) && roll < 45)
         openApp();
@@ -395,9 +401,8 @@ std::optional<QPointF> RandomRun::middleInViewOf(const QQuickItem* item)
 // One of the apps a take happens in, opened from the home screen as the actor does.
 void RandomRun::openApp()
 {
-    static const char* const icons[] = {"ABChat",   "ABChat",     "ABChat",   "ABPhone",
-                                        "ABPhone",  "ABContacts", "ABCamera", "ABRecorder",
-                                        "ABClock"};
+    static const char* const icons[] = {"ABChat",     "ABChat",   "ABChat",     "ABPhone", "ABPhone",
+                                        "ABContacts", "ABCamera", "ABRecorder", "ABClock"};
     const QString name = QString::fromLatin1(icons[number(0, int(std::size(icons)) - 1)]);
     const std::optional<QPointF> icon = middleInView(name);
     if (!icon)
@@ -458,6 +463,7 @@ void RandomRun::typeText()
         const QChar upper = c.toUpper();
         const Qt::Key key =
             upper.unicode() < 128 && upper.isLetterOrNumber() ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        m_keys << key; // a typed letter is the operator's key where no field takes it
         QTest::sendKeyEvent(QTest::Click, &m_phone.window(), key, QString(c), {});
     }
     if (number(0, 3) == 0)
@@ -630,9 +636,10 @@ QString RandomRun::checkStoredPictures()
         }
         for (const QString& path : it->second) {
             const QFileInfo file(path);
-            const QString stamp = file.isFile() ? QStringLiteral("%1 %2").arg(file.size()).arg(
-                                                      file.lastModified().toMSecsSinceEpoch())
-                                                : QString();
+            const QString stamp =
+                file.isFile()
+                    ? QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch())
+                    : QString();
             if (!stamp.isEmpty() && m_pictureStamps[path] == stamp)
                 continue;
             if (const QString fault = stored::pictureFault(path); !fault.isEmpty())

@@ -19,6 +19,7 @@
 #include "Scripts/Shell/STBar.h"
 #include "tests/stress/PhoneRules.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -36,6 +37,14 @@ qreal opacityOf(const QQuickItem* item)
     for (; item; item = item->parentItem())
         opacity *= item->opacity();
     return opacity;
+}
+
+bool inMessageBox(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (item->objectName() == QLatin1String("Tooltip"))
+            return true;
+    return false;
 }
 
 // The first line of `a` that `b` lacks.
@@ -58,7 +67,27 @@ ChatHistoryPtr chatNamed(Scene& scene, const QString& name)
 QString rowKey(const ChatRows::Row& row)
 {
     const ChatMessage& m = row.msg;
-    return QStringList{m.state, m.style, m.message, m.msgPicture, QString::number(m.time)}.join(QLatin1Char('|'));
+    return QStringList{m.state, m.style, m.message, m.msgPicture, QString::number(m.time)}.join(
+        QLatin1Char('|'));
+}
+} // namespace
+
+namespace {
+// The full-screen tinted layers, seen or not: one under an opaque screen still tints what a
+// screen of its own lets through.
+void layersIn(QQuickItem* item, const QRectF& screen, QStringList& look)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0)
+            continue;
+        if (child->inherits("QQuickRectangle") && !child->objectName().isEmpty() &&
+            child->mapRectToScene(child->boundingRect()).contains(screen))
+            look << QStringLiteral("layer %1 opacity %2 colour %3")
+                        .arg(child->objectName())
+                        .arg(opacityOf(child), 0, 'f', 2)
+                        .arg(child->property("color").value<QColor>().name(QColor::HexArgb));
+        layersIn(child, screen, look);
+    }
 }
 } // namespace
 
@@ -69,7 +98,8 @@ QStringList lookOf(QQuickWindow& window)
     QStringList look;
     for (const onscreen::Seen& s : onscreen::seen(window)) {
         const QString name = s.item->objectName();
-        if (name.isEmpty())
+        // The message box goes by itself.
+        if (name.isEmpty() || inMessageBox(s.item))
             continue;
         const QRect r = s.rect.toAlignedRect();
         QString text = onscreen::textOf(*s.item);
@@ -83,6 +113,7 @@ QStringList lookOf(QQuickWindow& window)
                     .arg(opacityOf(s.item), 0, 'f', 2)
                     .arg(text);
     }
+    layersIn(window.contentItem(), QRectF(QPointF(0, 0), window.size()), look);
     return look;
 }
 
@@ -103,23 +134,23 @@ QStringList takeStateOf(Scene& scene)
     QStringList state;
     state << QStringLiteral("active chat \"%1\"").arg(main.active_chat);
     if (const ChatHistoryPtr active = chatNamed(scene, main.active_chat)) {
-        // The next M reveals the message after the starting one and those notified; the window
-        // opens on them.
-        state << QStringLiteral("starting message %1 of %2%3")
+        // The next M reveals the message after the starting one and those notified since; an
+        // empty chat opens with the rows its notifications revealed.
+        state << QStringLiteral("starting message %1 of %2%3, %4 rows notified")
                      .arg(active->startingMsg)
                      .arg(active->history.size())
-                     .arg(active->isEmpty ? QStringLiteral(", an empty chat") : QString());
+                     .arg(active->isEmpty ? QStringLiteral(" in an empty chat") : QString())
+                     .arg(active->isEmpty ? notification.msgIndicator : notification.msgCounter);
     }
-    state << QStringLiteral("rows notified %1, revealed %2")
-                 .arg(notification.msgCounter)
-                 .arg(notification.msgIndicator);
-    state << QStringLiteral("inbox %1 messages, %2 calls").arg(main.inboxMessageValue).arg(main.inboxCallValue);
+    state
+        << QStringLiteral("inbox %1 messages, %2 calls").arg(main.inboxMessageValue).arg(main.inboxCallValue);
     HomeScreen& home = scene.homeScreen();
     for (int row = 0; row < home.rowCount(); ++row) {
         const QModelIndex index = home.index(row);
         const QString badge = home.data(index, HomeScreen::BadgeRole).toString();
         if (!badge.isEmpty())
-            state << QStringLiteral("badge %1 on %2").arg(badge, home.data(index, HomeScreen::NameRole).toString());
+            state << QStringLiteral("badge %1 on %2")
+                         .arg(badge, home.data(index, HomeScreen::NameRole).toString());
     }
     const STBar& bar = scene.statusBar();
     state << QStringLiteral("status bar messages %1 \"%2\", calls %3 \"%4\"")
@@ -148,7 +179,8 @@ QString takeStateDiffers(const QStringList& now, const QStringList& fresh)
     const QString missing = firstMissing(fresh, now);
     const QString extra = firstMissing(now, fresh);
     return QStringLiteral("the next take is not ready as after a start: a fresh start has %1, this phone %2")
-        .arg(missing.isEmpty() ? QStringLiteral("-") : missing, extra.isEmpty() ? QStringLiteral("-") : extra);
+        .arg(missing.isEmpty() ? QStringLiteral("-") : missing,
+             extra.isEmpty() ? QStringLiteral("-") : extra);
 }
 
 QString heldButNotShown(Scene& scene, QQuickWindow& window)
@@ -161,8 +193,8 @@ QString heldButNotShown(Scene& scene, QQuickWindow& window)
     const auto shows = [&](const char* name, const QString& text, const char* parent = nullptr) {
         return std::any_of(seen.begin(), seen.end(), [&](const onscreen::Seen& s) {
             return s.item->objectName() == QLatin1String(name) && !s.rect.isEmpty() &&
-                   (!parent || (s.item->parentItem() &&
-                                s.item->parentItem()->objectName() == QLatin1String(parent))) &&
+                   (!parent ||
+                    (s.item->parentItem() && s.item->parentItem()->objectName() == QLatin1String(parent))) &&
                    onscreen::textOf(*s.item) == text;
         });
     };
@@ -187,7 +219,8 @@ QString heldButNotShown(Scene& scene, QQuickWindow& window)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ChatRows::Row& row = rows[rows.size() - 1 - i];
         QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(history, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, int(i)));
+        QMetaObject::invokeMethod(history, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                  Q_ARG(int, int(i)));
         if (!item)
             continue;
         const QRectF rect = item->mapRectToScene(item->boundingRect());
@@ -259,9 +292,11 @@ QString HistoryWatch::after(Scene& scene, bool reset, bool deleting)
             continue;
         const bool incoming = m.state == words::in;
         if (!incoming && in.contains(m.message) && !out.contains(m.message) && !m_sent.contains(m.message))
-            return QStringLiteral("the contact's prepared message \"%1\" shows as the actor's").arg(m.message);
+            return QStringLiteral("the contact's prepared message \"%1\" shows as the actor's")
+                .arg(m.message);
         if (incoming && out.contains(m.message) && !in.contains(m.message))
-            return QStringLiteral("the actor's prepared message \"%1\" shows as the contact's").arg(m.message);
+            return QStringLiteral("the actor's prepared message \"%1\" shows as the contact's")
+                .arg(m.message);
     }
     return {};
 }
