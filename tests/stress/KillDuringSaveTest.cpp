@@ -1,8 +1,8 @@
 // Kills the program at random moments while it saves, as a flat battery or a crash would. The
 // sample-data switches make every start save the profile and its pictures several times. After
 // each kill the profile must be wholly the one before or a new one: readable, with what the
-// operator prepared, and with every picture it names there and readable as a picture. KESTRUNE_KILLS sets the number of kills,
-// KESTRUNE_KILL_SEED the moments (see README).
+// operator prepared, and with every picture it names there and readable as a picture.
+// KESTRUNE_KILLS sets the number of kills, KESTRUNE_KILL_SEED the moments (see README).
 
 #include "tests/DataPersistance/ProfileSamples.h"
 #include "tests/stress/StoredProfiles.h"

@@ -106,12 +106,12 @@ private:
     QString m_rowFault;           // what the step just done did wrong to a row that came in
     QPointer<QObject> m_rows;     // the chat window's rows, watched for a row that comes in
     bool m_newestAdded = false;
-    QHash<QString, QByteArray> m_files; // each profile file as last seen
-    std::map<QString, QStringList> m_named; // the picture files each stored profile names
+    QHash<QString, QByteArray> m_files;         // each profile file as last seen
+    std::map<QString, QStringList> m_named;     // the picture files each stored profile names
     std::map<QString, QString> m_pictureStamps; // size and time of each named file read as a picture
-    QList<Qt::Key> m_keys;                  // the keys of the step just done
-    bool m_burst = false;                   // the step is a burst of keys
-    QPointer<QObject> m_home;               // the home screen, watched for a reload of the profile
+    QList<Qt::Key> m_keys;                      // the keys of the step just done
+    bool m_burst = false;                       // the step is a burst of keys
+    QPointer<QObject> m_home;                   // the home screen, watched for a reload of the profile
     bool m_reloaded = false;
     enum class Cover { None, Beginning, On } m_cover = Cover::None;
     QStringList m_coverLook; // the screen before the cover began
