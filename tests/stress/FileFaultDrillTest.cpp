@@ -50,9 +50,6 @@ struct Drill {
     std::function<bool(PhoneDriver&, const Files&)> done;
     // What the change makes of the stored content; the content stays as it was when none.
     std::function<QStringList(QStringList)> changed = {};
-    // Pictures that the change deletes at once, before the profile is saved: a stored profile whose
-    // save failed may still name them.
-    QStringList deletedAtOnce = {};
 };
 
 QByteArray pictureBytes(Qt::GlobalColor colour = Qt::darkCyan)
@@ -286,8 +283,7 @@ const std::vector<Drill>& drills()
          editAnna(tapBigPicture),
          {QStringLiteral("Großes Profilbild gelöscht!"), QStringLiteral("Kontakt gespeichert!")},
          storedAs(anna, annaPicture, {}),
-         contentChange(annaLine(anna, "picture big"), annaLine(anna, "picture")),
-         {QStringLiteral("Anna_big")}},
+         contentChange(annaLine(anna, "picture big"), annaLine(anna, "picture"))},
     };
     return all;
 }
@@ -296,6 +292,22 @@ struct Outcome {
     int operations = 0;
     QStringList faults;
 };
+
+// Each stored profile's picture files that are missing or unreadable, added to `faults`.
+void badPicturesOf(const QString& dataDir, const QString& when, QStringList& faults)
+{
+    const Files files = filesOf(dataDir);
+    for (const auto& [path, bytes] : files) {
+        if (!path.endsWith(QLatin1String("/data.phone")))
+            continue;
+        const QString id = path.section(QLatin1Char('/'), 0, 0);
+        const GameDataPtr data = profileIn(files, id);
+        const QStringList bad = data ? badPictures(*data, QDir(dataDir).filePath(id)) : QStringList();
+        if (!bad.isEmpty())
+            faults << QStringLiteral("%1 %2 names pictures missing or unreadable: %3")
+                          .arg(id, when, bad.join(QStringLiteral(", ")));
+    }
+}
 
 // One pass: `failing` is the operation that fails, 0 for none.
 Outcome runDrill(const Drill& drill, int failing)
@@ -326,6 +338,8 @@ Outcome runDrill(const Drill& drill, int failing)
         outcome.operations = files::operationsCounted();
         files::failOperation(0);
     }
+    // Whatever failed, the stored profiles have every picture they name, before and after a start.
+    badPicturesOf(phone.dataDir(), QStringLiteral("after the failure"), outcome.faults);
     const bool successShown =
         !drill.successTips.isEmpty() && std::all_of(drill.successTips.begin(), drill.successTips.end(),
                                                     [&](const QString& tip) { return tips.contains(tip); });
@@ -345,17 +359,7 @@ Outcome runDrill(const Drill& drill, int failing)
                  (!drill.changed || contentOf(*now) != drill.changed(contentOf(*old))))
             outcome.faults << id + QStringLiteral(" lost content");
     }
-    for (const auto& [path, bytes] : after) {
-        if (!path.endsWith(QLatin1String("/data.phone")))
-            continue;
-        const QString id = path.section(QLatin1Char('/'), 0, 0);
-        QStringList missing = missingPictures(after, phone.dataDir(), id);
-        for (const QString& deleted : drill.deletedAtOnce)
-            missing.removeIf([&](const QString& path) { return path.endsWith(QLatin1Char('/') + deleted); });
-        if (!missing.isEmpty())
-            outcome.faults << id + QStringLiteral(" names missing pictures: ") +
-                                  missing.join(QStringLiteral(", "));
-    }
+    badPicturesOf(phone.dataDir(), QStringLiteral("after a start"), outcome.faults);
     if (successShown && !drill.done(phone, after))
         outcome.faults << QStringLiteral("success was shown, but the change is not on disk");
     if (failing == 0 && !drill.done(phone, after))

@@ -5,6 +5,7 @@
 // README), KESTRUNE_KEY_SWEEP_START=<name> only from one starting screen.
 
 #include "tests/stress/PhoneRules.h"
+#include "tests/stress/TakeChecks.h"
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <functional>
 #include <iostream>
@@ -230,12 +232,32 @@ public:
         if (!m_start.reach(m_phone) || (m_phone.advance(300), !m_start.reached(m_phone.scene())))
             return QStringLiteral("the starting screen was not reached");
         QString done;
+        // A cover begun by one key and ended by the same key next gives back the screen it covered.
+        QStringList look;
+        Qt::Key covered = Qt::Key_unknown;
         for (Qt::Key key : keys) {
             done += QLatin1Char(' ') + keyName(key);
+            const bool coverBefore = coverOn();
+            const QStringList lookBefore = stress::lookOf(m_phone.window());
+            const bool keysLive = !m_phone.scene().main().isWriting;
+            m_history.before(m_phone.scene());
             m_phone.tapKey(key);
             m_phone.advance(300);
             if (const QString fault = broken(); !fault.isEmpty())
                 return QStringLiteral("after%1: %2").arg(done, fault);
+            const bool reset = keysLive && key == Qt::Key_R;
+            if (const QString fault = m_history.after(m_phone.scene(), reset, keysLive && key == Qt::Key_X);
+                !fault.isEmpty())
+                return QStringLiteral("after%1: %2").arg(done, fault);
+            if (covered == key && !coverOn()) {
+                m_phone.advance(400);
+                if (const QString fault = stress::lookChanged(look, stress::lookOf(m_phone.window()));
+                    !fault.isEmpty())
+                    return QStringLiteral("after%1: %2").arg(done, fault);
+            }
+            covered =
+                !coverBefore && coverOn() && !stress::callOnShow(m_phone.scene()) ? key : Qt::Key_unknown;
+            look = lookBefore;
         }
         if (const QString fault = iconTapped(); !fault.isEmpty())
             return QStringLiteral("after%1: %2").arg(done, fault);
@@ -310,7 +332,15 @@ private:
             return fault;
         if (QString fault = stress::coverRuleBroken(scene, m_phone.window()); !fault.isEmpty())
             return fault;
+        if (QString fault = stress::heldButNotShown(scene, m_phone.window()); !fault.isEmpty())
+            return fault;
         return stress::shownAgainstRecord(scene);
+    }
+
+    bool coverOn()
+    {
+        const MAIN& main = m_phone.scene().main();
+        return main.blackscreenIsOn || main.gsOn || main.DBCanvas || main.AlarmCanvas;
     }
 
     // A tap where each home icon lies must not open that icon's app unless the home screen is on
@@ -345,6 +375,7 @@ private:
     std::vector<Icon> m_icons;
     int m_runs = 0;
     int m_failures = 0;
+    stress::HistoryWatch m_history;
     bool m_online = false;
 };
 

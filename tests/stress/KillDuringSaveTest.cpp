@@ -1,8 +1,8 @@
 // Kills the program at random moments while it saves, as a flat battery or a crash would. The
 // sample-data switches make every start save the profile and its pictures several times. After
 // each kill the profile must be wholly the one before or a new one: readable, with what the
-// operator prepared, and with every picture it names. KESTRUNE_KILLS sets the number of kills,
-// KESTRUNE_KILL_SEED the moments (see README).
+// operator prepared, and with every picture it names there and readable as a picture.
+// KESTRUNE_KILLS sets the number of kills, KESTRUNE_KILL_SEED the moments (see README).
 
 #include "tests/DataPersistance/ProfileSamples.h"
 #include "tests/stress/StoredProfiles.h"
@@ -76,9 +76,9 @@ QString wholeProfile(const QString& dataDir)
         return QStringLiteral("the profile does not read");
     if (contentOf(*data).filter(QStringLiteral("chat TestChatContact")).isEmpty())
         return QStringLiteral("the sample chat is gone");
-    const QStringList missing = missingPictures(files, dataDir, QStringLiteral("Default"));
-    if (!missing.isEmpty())
-        return QStringLiteral("pictures named but missing: ") + missing.join(QStringLiteral(", "));
+    const QStringList bad = badPictures(*data, QDir(dataDir).filePath(QStringLiteral("Default")));
+    if (!bad.isEmpty())
+        return QStringLiteral("pictures named but missing or unreadable: ") + bad.join(QStringLiteral(", "));
     return {};
 }
 } // namespace

@@ -1,18 +1,22 @@
 #include "tests/stress/RandomRun.h"
 
 #include "tests/stress/PhoneRules.h"
+#include "tests/stress/StoredProfiles.h"
 #include "tests/stress/TakeRules.h"
 #include "tests/support/OnScreen.h"
 
 #include "Scripts/Controller/MAIN.h"
 #include "Scripts/DataPersistance/ProfileJson.h"
+#include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatGallery.h"
 #include "Scripts/Messenger/ChatRows.h"
 #include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/Shell/Recorder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,7 +42,17 @@ const char* const words[] = {"Anna",        "0171 234567", "Hallo!",     "Ä ö 
 constexpr std::size_t recentSteps = 40;
 } // namespace
 
-RandomRun::RandomRun(PhoneDriver& phone, std::uint64_t seed) : m_phone(phone), m_random(seed) {}
+RandomRun::RandomRun(PhoneDriver& phone, std::uint64_t seed)
+    : m_phone(phone), m_random(seed),
+      m_unchecked(
+          qEnvironmentVariable("KESTRUNE_RANDOM_UNCHECKED").split(QLatin1Char(','), Qt::SkipEmptyParts))
+{
+}
+
+bool RandomRun::checked(const char* check) const
+{
+    return !m_unchecked.contains(QLatin1String(check));
+}
 
 RunFigures RandomRun::run(int steps)
 {
@@ -68,13 +82,24 @@ void RandomRun::step()
     const bool viewer = scene.chat().window()->gallery()->isOpen();
     m_dragged = false;
     m_newestAdded = false;
+    m_keys.clear();
+    m_reloaded = false;
+    m_endingCover = false;
     watchRows();
+    watchHome();
+    m_history.before(scene);
+    const bool menuBefore = scene.main().MainMenuCanvas || scene.main().CameraAdjustmentCanvas;
+    const bool keysLive = !scene.main().isWriting;
+    const bool windowBefore = scene.chat().window()->shown();
+    const QString chatBefore = scene.chat().window()->contactName();
     m_screen = screenName(scene);
     const int roll = number(0, 99);
     if (scene.main().MainMenuCanvas) {
         // The menu is prepared as an operator does: many steps, then out again.
         if (roll < 8)
             leaveMenu();
+        else if (roll < 12)
+            menuErrand();
         else if (roll < 55)
             pick();
         else if (roll < 70)
@@ -93,6 +118,79 @@ void RandomRun::step()
     m_phone.advance(number(16, 300));
     m_viewerFault = viewerClosedByTap(viewer);
     m_rowFault = newestRowSeen();
+
+    // What the step did at the end of a take.
+    const bool menuAfter =
+        m_phone.scene().main().MainMenuCanvas || m_phone.scene().main().CameraAdjustmentCanvas;
+    const bool newTake =
+        (keysLive && m_keys.contains(Qt::Key_R)) || (menuBefore && !menuAfter) || (m_reloaded && !menuAfter);
+    const bool opened = !windowBefore || chatBefore != m_phone.scene().chat().window()->contactName();
+    m_historyFault =
+        m_history.after(m_phone.scene(), newTake || opened, keysLive && m_keys.contains(Qt::Key_X));
+    m_coverFault = coverGivenBack(m_endingCover);
+    m_takeFault = newTake ? nextTakeReady() : QString();
+}
+
+void RandomRun::watchHome()
+{
+    HomeScreen* home = &m_phone.scene().homeScreen();
+    if (m_home == home)
+        return;
+    m_home = home;
+    QObject::connect(home, &HomeScreen::profileReloaded, home, [this] { m_reloaded = true; });
+}
+
+void RandomRun::tapKey(Qt::Key key)
+{
+    m_keys << key;
+    m_phone.tapKey(key);
+}
+
+namespace {
+bool coverOn(Scene& scene)
+{
+    const MAIN& main = scene.main();
+    return main.blackscreenIsOn || main.gsOn || main.DBCanvas || main.AlarmCanvas;
+}
+} // namespace
+
+void RandomRun::coverBegins()
+{
+    Scene& scene = m_phone.scene();
+    m_cover = Cover::None;
+    // A call and a recording move on by themselves under a cover.
+    if (m_burst || coverOn(scene) || scene.main().isWriting || callOnShow(scene) ||
+        scene.recorder().isRecording())
+        return;
+    m_phone.advance(400); // what the step before began has ended
+    m_coverLook = lookOf(m_phone.window());
+    m_cover = Cover::Beginning;
+}
+
+QString RandomRun::coverGivenBack(bool ended)
+{
+    Scene& scene = m_phone.scene();
+    if (m_cover == Cover::Beginning) {
+        m_cover = coverOn(scene) ? Cover::On : Cover::None;
+        return {};
+    }
+    if (m_cover != Cover::On)
+        return {};
+    m_cover = Cover::None;
+    if (!ended || coverOn(scene))
+        return {};
+    m_phone.advance(400);
+    return lookChanged(m_coverLook, lookOf(m_phone.window()));
+}
+
+QString RandomRun::nextTakeReady()
+{
+    m_phone.advance(400);
+    const QStringList now = takeStateOf(m_phone.scene());
+    note(QStringLiteral("restart to compare the next take with a fresh start"));
+    m_phone.restart();
+    m_phone.advance(500);
+    return takeStateDiffers(now, takeStateOf(m_phone.scene()));
 }
 
 void RandomRun::watchRows()
@@ -142,7 +240,9 @@ void RandomRun::takeStep()
 void RandomRun::elsewhereStep()
 {
     const int roll = number(0, 99);
-    if (overlayOnShow(m_phone.scene()) && roll < 40)
+    if (m_cover == Cover::On && roll < 60)
+        endCover(); // most often a cover ends at once, which is where it has to give back the screen
+    else if (overlayOnShow(m_phone.scene()) && roll < 40)
         roll < 20 ? endCover() : operatorKey(); // the operator ends a cover soon, as a take does
     else if (homeShown(m_phone.scene()) && roll < 45)
         openApp();
@@ -229,11 +329,14 @@ void RandomRun::operatorKey()
     if (number(0, 9) == 0) {
         const int hold = number(200, 3000);
         note(QStringLiteral("hold key %1 for %2 ms").arg(QKeySequence(key).toString()).arg(hold));
+        m_keys << key;
         m_phone.holdKey(key, hold);
         return;
     }
+    if (key == Qt::Key_B || key == Qt::Key_G || key == Qt::Key_D || key == Qt::Key_A)
+        coverBegins();
     note(QStringLiteral("key %1").arg(QKeySequence(key).toString()));
-    m_phone.tapKey(key);
+    tapKey(key);
 }
 
 // The keys of a take: the contact's messages, state and typing, a call and its connection.
@@ -243,7 +346,7 @@ void RandomRun::takeKey()
                                    Qt::Key_O, Qt::Key_X, Qt::Key_X, Qt::Key_V, Qt::Key_Space, Qt::Key_Space};
     const Qt::Key key = keys[number(0, int(std::size(keys)) - 1)];
     note(QStringLiteral("take key %1").arg(QKeySequence(key).toString()));
-    m_phone.tapKey(key);
+    tapKey(key);
 }
 
 // A call is answered or declined by the actor's touch, or ended or connected by the operator.
@@ -251,7 +354,7 @@ void RandomRun::takeCallKey()
 {
     const Qt::Key key = number(0, 3) == 0 ? Qt::Key_V : Qt::Key_Space;
     note(QStringLiteral("call key %1").arg(QKeySequence(key).toString()));
-    m_phone.tapKey(key);
+    tapKey(key);
 }
 
 // The key that ends the cover on show.
@@ -264,7 +367,8 @@ void RandomRun::endCover()
                         : main.DBCanvas        ? Qt::Key_D
                                                : Qt::Key_Q;
     note(QStringLiteral("end the cover by %1").arg(QKeySequence(key).toString()));
-    m_phone.tapKey(key);
+    m_endingCover = true;
+    tapKey(key);
 }
 
 // The operator takes the phone somewhere else: a few keys in a row, or the menu.
@@ -272,16 +376,22 @@ void RandomRun::leaveBurst()
 {
     if (number(0, 5) == 0)
         return openMenu();
+    m_burst = true;
     for (int i = number(1, 3); i > 0; --i) {
         operatorKey();
         m_phone.advance(number(16, 300));
     }
+    m_burst = false;
 }
 
 // The middle of the part in view of the item of that name, where a finger would touch it.
 std::optional<QPointF> RandomRun::middleInView(const QString& name)
 {
-    QQuickItem* item = m_phone.find(name);
+    return middleInViewOf(m_phone.find(name));
+}
+
+std::optional<QPointF> RandomRun::middleInViewOf(const QQuickItem* item)
+{
     for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
         if (item && s.item == item)
             return s.rect.center();
@@ -291,8 +401,8 @@ std::optional<QPointF> RandomRun::middleInView(const QString& name)
 // One of the apps a take happens in, opened from the home screen as the actor does.
 void RandomRun::openApp()
 {
-    static const char* const icons[] = {"ABChat",     "ABChat",   "ABChat",    "ABPhone",
-                                        "ABContacts", "ABCamera", "ABRecorder"};
+    static const char* const icons[] = {"ABChat",     "ABChat",   "ABChat",     "ABPhone", "ABPhone",
+                                        "ABContacts", "ABCamera", "ABRecorder", "ABClock"};
     const QString name = QString::fromLatin1(icons[number(0, int(std::size(icons)) - 1)]);
     const std::optional<QPointF> icon = middleInView(name);
     if (!icon)
@@ -353,6 +463,7 @@ void RandomRun::typeText()
         const QChar upper = c.toUpper();
         const Qt::Key key =
             upper.unicode() < 128 && upper.isLetterOrNumber() ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        m_keys << key; // a typed letter is the operator's key where no field takes it
         QTest::sendKeyEvent(QTest::Click, &m_phone.window(), key, QString(c), {});
     }
     if (number(0, 3) == 0)
@@ -370,7 +481,7 @@ void RandomRun::clockStep()
 void RandomRun::openMenu()
 {
     note(QStringLiteral("open the menu"));
-    m_phone.tapKey(Qt::Key_Q);
+    tapKey(Qt::Key_Q);
     m_phone.advance(400);
     if (const std::optional<QPointF> settings = middleInView(QStringLiteral("ABSettings")))
         m_phone.tapAt(*settings);
@@ -397,6 +508,56 @@ void RandomRun::leaveMenu()
     }
 }
 
+bool RandomRun::tapInView(const QString& name)
+{
+    const std::optional<QPointF> at = middleInView(name);
+    if (!at)
+        return false;
+    m_phone.tapAt(*at);
+    m_phone.advance(300);
+    return true;
+}
+
+void RandomRun::menuErrand()
+{
+    // Back to the main panel first, out of an open popup by its no button.
+    for (int round = 0; round < 4 && !middleInView(QStringLiteral("main_btn_chat")); ++round)
+        if (!tapInView(QStringLiteral("menu_button_N")) && !tapInView(QStringLiteral("btn_back")))
+            break;
+    const int errand = number(0, 3);
+    const QString section = errand < 2    ? QStringLiteral("main_btn_chat")
+                            : errand == 2 ? QStringLiteral("main_btn_call")
+                                          : QStringLiteral("main_btn_contacts");
+    note(QStringLiteral("errand in the menu from %1").arg(section));
+    if (!tapInView(section))
+        return;
+    QQuickItem* target = nullptr;
+    if (errand < 2) {
+        if (!tapInView(QStringLiteral("menu_mainButton_editChats")))
+            return;
+        // One of the chats' bins in view.
+        std::vector<QPointF> bins;
+        for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
+            if (s.item->objectName() == QLatin1String("button_delete"))
+                bins.push_back(s.rect.center());
+        if (bins.empty())
+            return;
+        note(QStringLiteral("the bin of a chat"));
+        m_phone.tapAt(bins[std::size_t(number(0, int(bins.size()) - 1))]);
+        m_phone.advance(300);
+    } else {
+        target = m_phone.findText(errand == 2 ? QStringLiteral("Profilbild löschen")
+                                              : QStringLiteral("Telefonbuch löschen"));
+        if (!target || !middleInViewOf(target))
+            return;
+        note(QStringLiteral("tap \"%1\"").arg(onscreen::textOf(*target)));
+        m_phone.tapAt(*middleInViewOf(target));
+        m_phone.advance(300);
+    }
+    if (tapInView(QStringLiteral("menu_button_Y")))
+        note(QStringLiteral("yes"));
+}
+
 QString RandomRun::viewerClosedByTap(bool wasOpen)
 {
     if (wasOpen && m_dragged && !m_phone.scene().chat().window()->gallery()->isOpen())
@@ -415,6 +576,12 @@ QString RandomRun::broken()
         return m_viewerFault;
     if (!m_rowFault.isEmpty())
         return m_rowFault;
+    if (!m_historyFault.isEmpty() && checked("history"))
+        return m_historyFault;
+    if (!m_coverFault.isEmpty() && checked("cover"))
+        return m_coverFault;
+    if (!m_takeFault.isEmpty() && checked("take"))
+        return m_takeFault;
     if (scene.main().MainMenuCanvas)
         ++m_figures.menuOpened;
     if (QString fault = screenRuleBroken(scene); !fault.isEmpty())
@@ -429,7 +596,11 @@ QString RandomRun::broken()
         return fault;
     if (QString fault = statusBarOffItsSpacers(scene, m_phone.window()); !fault.isEmpty())
         return fault;
-    return checkSavedFiles();
+    if (QString fault = heldButNotShown(scene, m_phone.window()); !fault.isEmpty() && checked("shown"))
+        return fault;
+    if (QString fault = checkSavedFiles(); !fault.isEmpty())
+        return fault;
+    return checked("pictures") ? checkStoredPictures() : QString();
 }
 
 QString RandomRun::checkSavedFiles()
@@ -451,6 +622,33 @@ QString RandomRun::checkSavedFiles()
             return QStringLiteral("the saved profile %1 does not read back: %2").arg(profile, read.error);
         if (ProfileJson::write(*read.data) != bytes)
             return QStringLiteral("the saved profile %1 reads back different").arg(profile);
+        m_named[path] = stored::picturesNamed(*read.data, dataDir.filePath(profile));
+    }
+    return {};
+}
+
+QString RandomRun::checkStoredPictures()
+{
+    for (auto it = m_named.begin(); it != m_named.end();) {
+        if (!QFileInfo::exists(it->first)) {
+            it = m_named.erase(it); // the profile was deleted whole
+            continue;
+        }
+        for (const QString& path : it->second) {
+            const QFileInfo file(path);
+            const QString stamp =
+                file.isFile()
+                    ? QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch())
+                    : QString();
+            if (!stamp.isEmpty() && m_pictureStamps[path] == stamp)
+                continue;
+            if (const QString fault = stored::pictureFault(path); !fault.isEmpty())
+                return QStringLiteral("the stored profile %1 names the picture %2: %3")
+                    .arg(QFileInfo(it->first).dir().dirName(), QDir(m_phone.dataDir()).relativeFilePath(path),
+                         fault);
+            m_pictureStamps[path] = stamp;
+        }
+        ++it;
     }
     return {};
 }

@@ -6,6 +6,7 @@
 // leave an app come in short bursts. The same seed makes the same run, so a fault it finds can
 // be shown again from its seed and step.
 
+#include "tests/stress/TakeChecks.h"
 #include "tests/support/PhoneDriver.h"
 
 #include <QByteArray>
@@ -19,6 +20,8 @@
 #include <map>
 #include <optional>
 #include <random>
+
+class QQuickItem;
 
 namespace stress {
 
@@ -46,6 +49,19 @@ private:
     // The rule broken by the phone as it is now, or an empty text.
     QString broken();
     QString checkSavedFiles();
+    // Whether a check of the end of a take is made: KESTRUNE_RANDOM_UNCHECKED lists those left
+    // out ("cover", "take", "shown", "history", "pictures"), to see the others on a phone that
+    // still has a fault one of them finds.
+    bool checked(const char* check) const;
+    // Every picture file that a stored profile names is there and reads as a picture.
+    QString checkStoredPictures();
+    // After R, the menu's exit or the clock icon: the phone against itself freshly started on
+    // the stored profile, which the run then goes on with.
+    QString nextTakeReady();
+    // A cover ended by its key right after it began: the screen under it as it was.
+    void coverBegins();
+    QString coverGivenBack(bool ended);
+    void watchHome();
     // What the step just done did to the viewer: closing it may only be a tap.
     QString viewerClosedByTap(bool wasOpen);
     // A row that came in at the newest end of the chat window, once its glide has ended.
@@ -68,10 +84,16 @@ private:
     void clockStep();
     void openMenu();
     void leaveMenu();
+    // The operator deletes something whose pictures the stored profile names: a chat, the
+    // caller's picture or the phone book.
+    void menuErrand();
+    bool tapInView(const QString& name);
+    void tapKey(Qt::Key key);
 
     int number(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
     QPointF somewhere();
     std::optional<QPointF> middleInView(const QString& name);
+    std::optional<QPointF> middleInViewOf(const QQuickItem* item);
     void note(const QString& what);
 
     testing_support::PhoneDriver& m_phone;
@@ -84,7 +106,19 @@ private:
     QString m_rowFault;           // what the step just done did wrong to a row that came in
     QPointer<QObject> m_rows;     // the chat window's rows, watched for a row that comes in
     bool m_newestAdded = false;
-    QHash<QString, QByteArray> m_files; // each profile file as last seen
+    QHash<QString, QByteArray> m_files;         // each profile file as last seen
+    std::map<QString, QStringList> m_named;     // the picture files each stored profile names
+    std::map<QString, QString> m_pictureStamps; // size and time of each named file read as a picture
+    QList<Qt::Key> m_keys;                      // the keys of the step just done
+    bool m_burst = false;                       // the step is a burst of keys
+    QPointer<QObject> m_home;                   // the home screen, watched for a reload of the profile
+    bool m_reloaded = false;
+    enum class Cover { None, Beginning, On } m_cover = Cover::None;
+    QStringList m_coverLook; // the screen before the cover began
+    bool m_endingCover = false;
+    HistoryWatch m_history;
+    QString m_historyFault, m_coverFault, m_takeFault;
+    QStringList m_unchecked;
 };
 
 } // namespace stress

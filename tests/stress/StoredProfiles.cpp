@@ -1,15 +1,15 @@
 #include "tests/stress/StoredProfiles.h"
 
-#include "tests/Controller/LegacyProfiles.h"
 #include "tests/DataPersistance/ProfileSamples.h"
 
+#include "Scripts/Classes/Words.h"
+#include "Scripts/Core/Pictures/PictureNames.h"
 #include "Scripts/DataPersistance/ProfileJson.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileInfo>
+#include <QImageReader>
 
 namespace stored {
 
@@ -57,36 +57,49 @@ QStringList contentOf(const GameData& data)
     return content + contacts;
 }
 
-namespace {
-void stringsIn(const QJsonValue& value, QStringList& out)
+QStringList picturesNamed(const GameData& data, const QString& profileFolder)
 {
-    if (value.isString())
-        out << value.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    else if (value.isArray())
-        for (const QJsonValue& v : value.toArray())
-            stringsIn(v, out);
-    else if (value.isObject())
-        for (const QJsonValue& v : value.toObject())
-            stringsIn(v, out);
-}
-} // namespace
-
-QStringList missingPictures(const Files& files, const QString& dataDir, const QString& id)
-{
-    QStringList missing;
-    const auto file = files.find(id + QStringLiteral("/data.phone"));
-    QStringList strings;
-    stringsIn(QJsonDocument::fromJson(file->second).object(), strings);
-    for (const QString& s : strings) {
-        QString relative;
-        if (QDir::isAbsolutePath(s) && s.startsWith(dataDir + QLatin1Char('/')))
-            relative = QDir(dataDir).relativeFilePath(s);
-        else if (legacy::isPictureName(s) || s.startsWith(QLatin1String("chat_")))
-            relative = id + QLatin1Char('/') + s;
-        if (!relative.isEmpty() && !files.contains(relative))
-            missing << s;
+    QStringList paths;
+    const auto add = [&](const QString& path) {
+        if (!path.isEmpty() && !pictureNames::isGeneric(path) && !paths.contains(path))
+            paths << path;
+    };
+    for (const ChatHistoryPtr& chat : data.chats.ChatList->items) {
+        add(chat->profilePicturePath);
+        for (const ChatMessage& m : chat->history) {
+            if (m.style != words::picture && m.style != words::pictureBundle)
+                continue;
+            // A message picture's name lies in the profile folder; an older one is its full path.
+            for (const QString& name : m.msgPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                add(name.contains(QLatin1Char('_')) ? name : QDir(profileFolder).filePath(name));
+        }
     }
-    return missing;
+    const PictureFields& pictures = data.pictures;
+    for (const auto* list : {pictures.ProfilePicturePathList.get(), pictures.BigProfilePictureList.get()})
+        for (const QString& name : list->keys())
+            add(list->value(name));
+    add(pictures.icProfilepicturePath);
+    if (data.background.bgIsDirectoryFile)
+        add(data.background.bgFileDirectoryString);
+    return paths;
+}
+
+QString pictureFault(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("missing");
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read().isNull() ? QStringLiteral("not a picture") : QString();
+}
+
+QStringList badPictures(const GameData& data, const QString& profileFolder)
+{
+    QStringList bad;
+    for (const QString& path : picturesNamed(data, profileFolder))
+        if (const QString fault = pictureFault(path); !fault.isEmpty())
+            bad << QStringLiteral("%1 (%2)").arg(QDir(profileFolder).relativeFilePath(path), fault);
+    return bad;
 }
 
 } // namespace stored

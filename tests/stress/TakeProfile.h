@@ -13,7 +13,8 @@ class PhoneDriver;
 namespace stress {
 
 // Made from the sample chat of the full sample profile; the seed chooses whether the actor's
-// keys type the chat's replies and how long an outgoing call waits.
+// keys type the chat's replies, how long an outgoing call waits, and whether the chat opens
+// empty or no active chat is stored.
 void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed);
 
 } // namespace stress
