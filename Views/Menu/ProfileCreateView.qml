@@ -32,6 +32,9 @@ SectionPage {
             objectName: "menu_inputField_newProfileName"
             label: "Profil: "
             hint: "Name"
+            // The field shows the very name a create takes, so it is empty after each create
+            // and each close.
+            text: page.section.newProfileName
             onEdited: text => page.section.newProfileName = text
         }
         MenuToggle {

@@ -113,6 +113,8 @@ TEST(ProfileSwitch, AStoredProfileGoesThroughThePhoneUnchanged)
     // The clock text is made from the hour and minute.
     profile->main.timeHour = 7;
     profile->main.timeMinute = 30;
+    // The favourites as the phone stores them, after the placeholder that every load puts first.
+    profile->contacts.FavoriteList->items = {std::make_shared<Contact>()};
     const QByteArray stored = ProfileJson::write(*profile);
     PhoneDriver phone({.settingsJson = R"({"updateMsgTimes": false})",
                        .files = {{QStringLiteral("Default/data.phone"), stored},

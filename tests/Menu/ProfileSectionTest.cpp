@@ -24,7 +24,6 @@ void createProfile(PhoneDriver& phone, const QString& name, bool keepData)
     phone.advance(300);
     QQuickItem* field = child(phone.find(QStringLiteral("menu_inputField_newProfileName")), "inputField");
     ASSERT_TRUE(phone.tap(field));
-    field->setProperty("text", QString());
     typeText(phone, name);
     const bool keeping = child(phone.find(QStringLiteral("menu_toggle_keepData")), "menu_toggle")
                              ->property("checked")
@@ -73,12 +72,45 @@ TEST(ProfileSection, CreatesAProfileWithTheDataOrFromDefaults)
         phone.advance(300);
     }
     EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Leer"));
+}
 
-    // After a create the name is used up, though the field still shows it.
+// The field shows the very name a create takes: empty after a create and after a close, so that
+// what is typed next is the whole name.
+TEST(ProfileSection, TheNameFieldStartsEmptyAfterACreateAndAClose)
+{
+    PhoneDriver phone;
+    openSection(phone, "main_btn_profiles");
+    auto nameField = [&] {
+        return child(phone.find(QStringLiteral("menu_inputField_newProfileName")), "inputField");
+    };
+    auto typeName = [&](const char* name) {
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newProfile"))));
+        phone.advance(300);
+        ASSERT_TRUE(phone.tap(nameField()));
+        typeText(phone, QString::fromLatin1(name));
+    };
+    typeName("Kopie");
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
+    phone.advance(300);
+    ASSERT_NE(phone.findText(QStringLiteral("Kopie Profil erstellt!")), nullptr);
+
     ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newProfile"))));
     phone.advance(300);
+    EXPECT_EQ(nameField()->property("text").toString(), QString());
     ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
     EXPECT_NE(phone.findText(QStringLiteral("Bitte Profilnamen eingeben!")), nullptr);
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ABBRECHEN"))));
+    phone.advance(300);
+
+    typeName("Halb");
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ABBRECHEN"))));
+    phone.advance(300);
+    typeName("Neu");
+    EXPECT_EQ(nameField()->property("text").toString(), QStringLiteral("Neu"));
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
+    phone.advance(300);
+    EXPECT_NE(phone.findText(QStringLiteral("Neu Profil erstellt!")), nullptr);
+    EXPECT_EQ(phone.scene().store().selectedProfileID(), QStringLiteral("Neu"));
 }
 
 // The kept contacts' rows show the copies in the new profile's folder, not the old files.

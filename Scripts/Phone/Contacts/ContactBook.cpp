@@ -191,6 +191,9 @@ void ContactBook::LoadData(const GameDataPtr& data)
     m_data = data;
     PhoneBook = data->contacts.PhoneBook;
     FavoriteList = data->contacts.FavoriteList;
+    // A file may lack the favourites' placeholder, as the first start's does: without it the
+    // next favourite would get the number 0, which dials nothing.
+    favourites::placeholder(*FavoriteList);
     // A file may hold its book in any order and headers of letters no name begins with any more.
     contactOrder::order(*PhoneBook);
     // The old rows name the last profile's records; the new ones are built as shown before.

@@ -34,8 +34,10 @@ void toggle(SerializableContactList& list, const ContactPtr& contact)
 void placeholder(SerializableContactList& list)
 {
     auto empty = std::make_shared<Contact>();
-    if (list.items.empty())
-        list.items.push_back(empty);
+    // A named record at position 0 is a favourite that a list without its placeholder numbered 0:
+    // it moves up to 1 rather than being lost.
+    if (list.items.empty() || (list.items.front() && !list.items.front()->name.isEmpty()))
+        list.items.insert(list.items.begin(), empty);
     else
         list.items.front() = empty;
 }

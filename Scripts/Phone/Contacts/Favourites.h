@@ -10,7 +10,7 @@ bool CheckFavourites(const SerializableContactList& list, const QString& nameChe
 int checkFavouriteIndex(const SerializableContactList& list, const Contact& favourite);
 // Unmarks the first favourite of the contact's name, or marks the contact itself.
 void toggle(SerializableContactList& list, const ContactPtr& contact);
-// Puts a fresh placeholder at position 0, in place of what stands there.
+// Puts a fresh placeholder at position 0: in place of the one there, or before the favourites.
 void placeholder(SerializableContactList& list);
 // After an edit the favourite is the edited contact's new record, at the same speed-dial number.
 void follow(SerializableContactList& list, const QString& oldName, const ContactPtr& edited);
