@@ -69,6 +69,7 @@ ListPage {
             x: (parent.width - width) / 2
             width: MenuStyle.row.width
             title: "Chat History"
+            body.visible: false
         }
     }
     list.delegate: ChatMsgRow {
