@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -87,6 +88,8 @@ public:
     bool AddProfilePicture(const QString& contactName, const QString& path, int orientation);
     bool LoadProfilePictureFromSprite(const QString& contactName, const QImage& sprite, int orientation);
     bool ReplaceProfilePicture(const QString& contactName, const QString& path, int orientation);
+    // The picture as it is shown, written as a PNG file.
+    bool ReplaceProfilePicture(const QString& contactName, const QImage& picture, int orientation);
     void DeleteprofilePicture(const QString& contactName);
     // A contact's picture and big picture leave its name: the references go at once, and the
     // files they named are handed back for RemovePictureFiles once the profile without them is
@@ -170,6 +173,9 @@ private:
     void loadMessages();
     void load(Group group, bool whole, const std::vector<PictureCache::Entry>& entries);
     void touched();
+    // The contact's picture is now the one `newPicture` gives, written before the old one goes.
+    bool replaceProfilePicture(const QString& contactName, int orientation,
+                               const std::function<bool(QByteArray&)>& newPicture);
     // The chat's avatar is now the file at `path`, with its turn.
     void useChatPicture(ChatHistory& history, const QString& path, const QString& orientation);
     void createSprites(Group group, std::vector<RawImageData> rawList);

@@ -45,15 +45,31 @@ bool Pictures::LoadProfilePictureFromSprite(const QString& contactName, const QI
 
 bool Pictures::ReplaceProfilePicture(const QString& contactName, const QString& path, int orientation)
 {
+    return replaceProfilePicture(contactName, orientation, [&](QByteArray& bytes) {
+        logs::message(QStringLiteral("Loading from New Path: ") + path);
+        return bool(pictureFiles::read(path, bytes));
+    });
+}
+
+bool Pictures::ReplaceProfilePicture(const QString& contactName, const QImage& picture, int orientation)
+{
+    return replaceProfilePicture(contactName, orientation, [&](QByteArray& bytes) {
+        bytes = picture.isNull() ? QByteArray() : pictureFiles::png(picture);
+        return !bytes.isEmpty();
+    });
+}
+
+bool Pictures::replaceProfilePicture(const QString& contactName, int orientation,
+                                     const std::function<bool(QByteArray&)>& newPicture)
+{
     const QString target = m_folder.pathOf(Kind::Contact, contactName);
     const std::optional<QString> old = GetPicturePath(contactName);
     if (old)
         logs::message(QStringLiteral("Found Entry for Existing Contact %1 at %2").arg(contactName, *old));
     else
         logs::message(QStringLiteral("No Existing Picture found for ") + contactName);
-    logs::message(QStringLiteral("Loading from New Path: ") + path);
     QByteArray bytes;
-    if (!pictureFiles::read(path, bytes) || !pictureFiles::write(target, bytes))
+    if (!newPicture(bytes) || !pictureFiles::write(target, bytes))
         return false;
     if (old)
         logs::message(QStringLiteral("Delete Old Picture for %1 with old path: %2").arg(contactName, *old));

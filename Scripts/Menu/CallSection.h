@@ -18,6 +18,7 @@ class CallSection : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the menu")
     Q_PROPERTY(bool sensorAvailable READ sensorAvailable NOTIFY changed)
+    Q_PROPERTY(bool blackScreenInEffect READ blackScreenInEffect NOTIFY changed)
     Q_PROPERTY(ShownPicture icPreview READ icPreview NOTIFY changed)
     Q_PROPERTY(QString waitLabel READ waitLabel NOTIFY changed)
 public:
@@ -37,6 +38,8 @@ public:
     void start(bool sensorAvailable);
 
     bool sensorAvailable() const { return m_sensorAvailable; }
+    // Whether a call blanks the screen: only with a sensor, whatever a profile loaded since holds.
+    bool blackScreenInEffect() const { return m_sensorAvailable && m_peers.main.useSensors; }
     ShownPicture icPreview() const { return m_peers.pictures.LoadICProfilepicture(); }
     QString waitLabel() const;
     static QString waitLabelFor(double wait);

@@ -97,8 +97,11 @@ void NewContactPopup::SaveContact()
     const bool saved = m_peers.contactBook.AddContact(m_name, m_number, false);
     bool pictureSaved = true;
     if (!m_pickedPath.isEmpty()) {
-        // A picture left over from an earlier contact of this name gives way to the new one.
-        pictureSaved = m_peers.pictures.ReplaceProfilePicture(m_name, m_pickedPath, m_pickedOrientation);
+        // Stored as the popup shows it, as a PNG file. A picture left over from an earlier
+        // contact of this name gives way to the new one.
+        Pictures& pictures = m_peers.pictures;
+        pictureSaved = pictures.ReplaceProfilePicture(m_name, pictures.previewImage(previewElement),
+                                                      m_pickedOrientation);
         logs::message(QStringLiteral("Image Saved with: ") + m_name + QStringLiteral("\nsprite: ") +
                       previewSprite + QStringLiteral("\nOrientation: ") +
                       pictureNames::orientationWord(m_pickedOrientation));

@@ -14,7 +14,10 @@ PopupFrame {
     ListView {
         id: apps
         objectName: "Scroll View"
+        // The scroll panel keeps a margin to the card's edges.
         anchors.fill: parent
+        anchors.leftMargin: MenuStyle.gap
+        anchors.rightMargin: MenuStyle.gap
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: popup.picker.apps

@@ -13,7 +13,10 @@ PopupFrame {
     GridView {
         id: grid
         objectName: "Scroll View"
+        // The scroll panel keeps a margin to the card's edges.
         anchors.fill: parent
+        anchors.leftMargin: MenuStyle.gap
+        anchors.rightMargin: MenuStyle.gap
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: width / 2

@@ -32,8 +32,8 @@ SectionPage {
             objectName: "menu_toggle_autoBs"
             label: "Auto Blackscreen"
             operable: page.section.sensorAvailable
-            // Without a sensor the stored value shows, locked: nothing blanks the screen anyway.
-            checked: page.main.useSensors
+            // Without a sensor it shows off, locked: nothing blanks the screen.
+            checked: page.section.blackScreenInEffect
             onToggled: checked => page.section.setUseSensors(checked)
         }
         MenuToggle {

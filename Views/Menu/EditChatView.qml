@@ -63,25 +63,13 @@ ListPage {
                 onToggled: checked => page.editor.emptyChat = checked
             }
         }
-        Item {
+        // The messages' card: its rows are the list's below.
+        MenuPanel {
             objectName: "menu_panel_history"
             x: (parent.width - width) / 2
             width: MenuStyle.row.width
-            height: MenuStyle.head.height * 0.75
-            PhoneText {
-                objectName: "head_lable"
-                anchors.left: parent.left
-                anchors.leftMargin: MenuStyle.gap * 2
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: MenuStyle.gap / 2
-                text: "Chat History"
-                font.pixelSize: MenuStyle.metrics.fontSize_r * 0.8
-                font.weight: Font.Medium
-                font.capitalization: Font.AllUppercase
-                font.letterSpacing: 1
-                color: MenuStyle.accentColor
-            }
+            title: "Chat History"
+            body.visible: false
         }
     }
     list.delegate: ChatMsgRow {

@@ -110,10 +110,7 @@ PopupFrame {
                 ListView {
                     objectName: "picturePanelScrollview"
                     visible: popup.popupLogic.bundle && count > 0
-                    // A row's width, a little wider than the card's body: only the rows'
-                    // empty ends reach under its margins.
-                    x: (parent.width - width) / 2
-                    width: MenuStyle.row.width
+                    width: parent.width
                     height: Math.min(count, 4) * MenuStyle.metrics.info_pictureVector.height * 1.15
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds

@@ -84,12 +84,12 @@ Item {
             font.weight: Font.Medium
             color: MenuStyle.textColor
         }
+        // The rows are a row wide, as in a section's card; each keeps its own margins.
         Item {
             id: body
             objectName: "infoPanel"
             y: head.height
-            x: MenuStyle.gap
-            width: parent.width - 2 * x
+            width: parent.width
             height: frame.bodyHeight
         }
         Row {

@@ -6,6 +6,7 @@
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/CallSection.h"
 #include "platform/Log.h"
+#include "platform/Proximity.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,20 +28,28 @@ TEST(CallSection, ANewProfileShowsItsDefaults)
     EXPECT_NE(phone.findText(QStringLiteral("Zeit bis Annahme: 2 sekunden")), nullptr);
 }
 
-// No proximity sensor here: the black screen shows as the profile holds it and cannot be switched.
-TEST(CallSection, WithoutASensorTheStoredBlackScreenShowsLocked)
+// The black screen shows as it is in effect: as stored with a proximity sensor, and off and
+// locked without one, also after a profile that holds it on was loaded.
+TEST(CallSection, TheBlackScreenShowsAsItIsInEffect)
 {
-    for (const bool stored : {true, false}) {
-        PhoneDriver phone;
-        MAIN& main = phone.scene().main();
-        main.set(&MainFields::useSensors, stored);
-        ASSERT_TRUE(phone.scene().store().SaveProfile());
-        openSection(phone, "main_btn_call");
-        QQuickItem* autoBs = phone.find(QStringLiteral("menu_toggle_autoBs"));
-        EXPECT_EQ(child(autoBs, "menu_toggle")->property("checked").toBool(), stored);
-        ASSERT_TRUE(phone.tap(autoBs));
-        EXPECT_EQ(main.useSensors, stored);
-        EXPECT_EQ(child(autoBs, "menu_toggle")->property("checked").toBool(), stored);
+    for (const bool withSensor : {true, false}) {
+        for (const bool stored : {true, false}) {
+            const std::unique_ptr<Proximity> sensor =
+                withSensor ? Proximity::standIn(QStringLiteral("Nahsensor")) : nullptr;
+            PhoneDriver phone({.proximity = sensor.get()});
+            MAIN& main = phone.scene().main();
+            main.set(&MainFields::useSensors, stored);
+            ASSERT_TRUE(phone.scene().store().SaveProfile());
+            openSection(phone, "main_btn_call");
+            const std::string what = (withSensor ? "sensor, " : "no sensor, ") + std::to_string(stored);
+            EXPECT_EQ(main.useSensors, stored) << what << ": opening the menu read the profile anew";
+            QQuickItem* autoBs = phone.find(QStringLiteral("menu_toggle_autoBs"));
+            const auto shown = [&] { return child(autoBs, "menu_toggle")->property("checked").toBool(); };
+            EXPECT_EQ(shown(), withSensor && stored) << what;
+            ASSERT_TRUE(phone.tap(autoBs));
+            EXPECT_EQ(main.useSensors, withSensor ? !stored : stored) << what;
+            EXPECT_EQ(shown(), withSensor && !stored) << what;
+        }
     }
 }
 

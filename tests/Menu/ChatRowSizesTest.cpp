@@ -5,6 +5,7 @@
 
 #include "Scripts/DataPersistance/DataPersistanceManager.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -101,4 +102,30 @@ TEST(ChatRowSizes, ListEditorAndBundleRowsTakeTheirSizesFromTheMetrics)
                             {"spacer01", spacers, picture.height()},
                             {"spacer02", spacers, picture.height()},
                         });
+}
+
+// The messages' card is titled as the contact's card above it and as every other card: in the
+// rows' type, written as it stands.
+TEST(ChatRowSizes, TheHistoryCardIsTitledAsEveryOtherCard)
+{
+    PhoneDriver phone({.size = QSize(720, 1600)});
+    auto chat = std::make_shared<ChatHistory>();
+    chat->ContactName = QStringLiteral("Mara");
+    chats(phone).push_back(chat);
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    openSection(phone, "main_btn_chat");
+    ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_mainButton_editChats"))));
+    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
+    phone.advance(300);
+    QQuickItem* contact = phone.find(QStringLiteral("menu_panel_basic"));
+    QQuickItem* history = phone.find(QStringLiteral("menu_panel_history"));
+    ASSERT_TRUE(contact && history);
+    QQuickItem* title = child(history, "head_lable");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Chat History"));
+    const QFont font = title->property("font").value<QFont>();
+    EXPECT_EQ(font, child(contact, "head_lable")->property("font").value<QFont>());
+    EXPECT_EQ(font.pixelSize(), 36) << "36.45, whole pixels";
+    EXPECT_EQ(font.capitalization(), QFont::MixedCase);
+    EXPECT_EQ(child(history, "headPanel") ? child(history, "headPanel")->height() : -1, 106);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST(ContactSection, ANewContactNeedsAFreeNameAndKeepsTheCallersNumber)
     EXPECT_TRUE(phone.scene().nameList().NumberHandy.contains(drawn));
     EXPECT_EQ(main.incomingCallNumber, callerNumber) << "only the Call section's button changes the caller";
 
-    const QString file = phone.path(QStringLiteral("gallery/mara.png"));
+    // A photo, stored as the popup shows it.
+    const QString file = phone.path(QStringLiteral("gallery/mara.jpg"));
     QDir().mkpath(phone.path(QStringLiteral("gallery")));
     QImage image(40, 40, QImage::Format_RGB32);
     image.fill(Qt::magenta);
@@ -72,6 +74,12 @@ TEST(ContactSection, ANewContactNeedsAFreeNameAndKeepsTheCallersNumber)
     ASSERT_NE(book.find(QStringLiteral("Mara")), nullptr);
     EXPECT_EQ(book.find(QStringLiteral("Mara"))->number, drawn);
     EXPECT_FALSE(phone.scene().pictures().LoadContactPicture(QStringLiteral("Mara")).isNull());
+    const std::optional<QString> stored = phone.scene().pictures().GetPicturePath(QStringLiteral("Mara"));
+    ASSERT_TRUE(stored);
+    QFile picture(*stored);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(picture.read(8).startsWith("\x89PNG\r\n")) << "a PNG file";
+    EXPECT_EQ(QImage(*stored).size(), QSize(40, 40));
 
     // "M" is the letter header of Mara now; "Q" would become one: both are taken.
     ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newContact"))));

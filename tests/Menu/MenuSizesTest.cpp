@@ -1,14 +1,16 @@
 // The menu's rows, panels and popups as they are laid out on a 720 x 1600 screen, measured on
 // the items the operator sees.
 
-#include "tests/Menu/MenuTouches.h"
+#include "tests/Menu/ChatMenuTouches.h"
 
+#include "Scripts/Menu/ChatListSection.h"
 #include "Scripts/Menu/ChatSection.h"
 #include "Scripts/Menu/ContactSection.h"
 #include "Scripts/Menu/DesignSection.h"
 #include "Scripts/Menu/MainMenu.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/PopupHost.h"
 #include "Scripts/Shell/BackgroundHandler.h"
 
@@ -239,4 +241,65 @@ TEST(MenuSizes, ChatButtonsColourSteppersAndWallpaperTilesKeepTheirMeasures)
     QQuickItem* neighbour = phone.find(QStringLiteral("bgImagePickerPanel_%1").arg(marked ^ 1));
     ASSERT_NE(neighbour, nullptr);
     EXPECT_FALSE(drawnOn(neighbour, "activeImage")->isVisible());
+}
+
+// Inside a popup the rows are a row wide, as in a section's card, at every screen size: the
+// panel under the title, each row, a name field and the switches that share a row's width.
+TEST(MenuSizes, RowsInsidePopupsAreARowWide)
+{
+    struct Case {
+        const char* section;
+        std::function<void(MainMenu&)> open;
+        const char* row;
+    } cases[] = {
+        {"main_btn_contacts", [](MainMenu& m) { m.contacts()->askDeleteCalls(); }, "Menu_text"},
+        {"main_btn_chat", [](MainMenu& m) { m.chats()->newChat(); }, "menu_inputField_newName"},
+        {"main_btn_chat", [](MainMenu& m) { m.chats()->fillChats(); }, "menu_toggle_pictures"},
+        {"main_btn_contacts", [](MainMenu& m) { m.contacts()->newContact(); }, "menu_inputField_newName"},
+        {"main_btn_contacts", [](MainMenu& m) { m.contacts()->fillContacts(); }, "menu_toggle_pictures"},
+        {"main_btn_contacts", [](MainMenu& m) { m.contacts()->fillCalls(); }, "menu_inputField_name"},
+        {"main_btn_chat", [](MainMenu& m) { m.chatOptions()->addColor(); }, "menu_slider_r"},
+    };
+    for (const QSize size : {QSize(720, 1600), QSize(1080, 2400)}) {
+        const double row = size.width() - size.width() / 20;
+        for (const Case& c : cases) {
+            PhoneDriver phone({.size = size});
+            openSection(phone, c.section);
+            c.open(phone.scene().mainMenu());
+            phone.advance(300);
+            const std::string type = phone.scene().mainMenu().popups()->topType().toStdString() + " at " +
+                                     std::to_string(size.width());
+            QQuickItem* card = phone.find(QStringLiteral("popupCard"));
+            ASSERT_NE(card, nullptr) << type;
+            EXPECT_EQ(sizeOf(drawnOn(card, "infoPanel")).width(), row) << type;
+            QQuickItem* named = drawnOn(card, c.row);
+            EXPECT_EQ(sizeOf(named).width(), row) << type << " " << c.row;
+            if (QQuickItem* field = child(named, "panel_right")) {
+                EXPECT_NEAR(field->width(), row / 3 * 1.8, 1e-9) << type;
+            }
+        }
+    }
+
+    // The message editor's four kinds share the row less their spacing.
+    using namespace chat_touches;
+    PhoneDriver phone({.size = screen});
+    auto chat = std::make_shared<ChatHistory>();
+    chat->ContactName = QStringLiteral("Mara");
+    chats(phone).push_back(chat);
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    openSection(phone, "main_btn_chat");
+    ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_mainButton_editChats"))));
+    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
+    ASSERT_TRUE(phone.tap(addMsgButton(phone)));
+    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("menuChatMsg_0")), "button_edit")));
+    phone.advance(300);
+    QQuickItem* kinds = drawnOn(phone.find(QStringLiteral("popupCard")), "menu_button_msgStyle");
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->width(), 684);
+    QQuickItem* first = drawnOn(kinds, "button_one");
+    QQuickItem* second = drawnOn(kinds, "button_two");
+    ASSERT_TRUE(first && second);
+    const double spacing = second->x() - first->x() - first->width();
+    EXPECT_NEAR(first->width(), (684 - 3 * spacing) / 4 * 0.9, 1e-9);
+    EXPECT_NEAR(first->width(), 143.775, 1e-9) << "a spacing of 15";
 }

@@ -10,6 +10,20 @@
 using namespace testing_support;
 using namespace menu_touches;
 
+namespace {
+// A text drawn on the item, in view or not.
+const QQuickItem* drawnText(const QQuickItem* item, const QString& text)
+{
+    for (const QQuickItem* under : item ? item->childItems() : QList<QQuickItem*>()) {
+        if (under->property("text").toString() == text)
+            return under;
+        if (const QQuickItem* found = drawnText(under, text))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
 TEST(StatusSection, ANewProfileShowsItsDefaults)
 {
     PhoneDriver phone;
@@ -142,6 +156,57 @@ TEST(StatusSection, AWheelGlidesOntoItsSlotByAPartOfTheWayEachFrame)
     phone.advance(1000);
     EXPECT_EQ(offset(), target * slot) << "at rest exactly on its slot";
     EXPECT_EQ(phone.scene().main().timeHour, target);
+}
+
+// The chosen number lies in the middle of its wheel at every screen size, also far down the wheel,
+// where slots of a fractional height add up.
+TEST(StatusSection, TheChosenNumbersSitOnTheMiddleBandAtEverySize)
+{
+    for (const QSize size : {QSize(1080, 2400), QSize(720, 1520), QSize(720, 1600), QSize(1080, 1920)}) {
+        PhoneDriver phone({.size = size});
+        MAIN& main = phone.scene().main();
+        main.timeHour = 23;
+        main.timeMinute = 58;
+        main.notify();
+        ASSERT_TRUE(phone.scene().store().SaveProfile());
+        openSection(phone, "main_btn_status");
+        const auto shownAt = [&](const char* wheel, const QString& text) {
+            QQuickItem* column = phone.find(QString::fromLatin1(wheel));
+            const double middle = column ? column->mapToScene(QPointF(0, column->height() / 2)).y() : 0;
+            if (const QQuickItem* label = drawnText(column, text))
+                return label->mapToScene(QPointF(0, label->height() / 2)).y() - middle;
+            ADD_FAILURE() << text.toStdString() << " not on " << wheel;
+            return 1e9;
+        };
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_NEAR(shownAt("ScrollView_hours", QStringLiteral("23")), 0, 0.01) << at;
+        EXPECT_NEAR(shownAt("ScrollView_minutes", QStringLiteral("58")), 0, 0.01) << at;
+    }
+}
+
+// However quickly it is moved, in a single move or flung, a wheel comes to rest on a slot, and
+// the time is the value it rests on.
+TEST(StatusSection, AQuickDragOrAFlickEndsOnASlot)
+{
+    PhoneDriver phone({.size = QSize(1080, 2400)});
+    openSection(phone, "main_btn_status");
+    MAIN& main = phone.scene().main();
+    QQuickItem* minutes = phone.find(QStringLiteral("ScrollView_minutes"));
+    ASSERT_NE(minutes, nullptr);
+    const double slot = minutes->height() / 3;
+    struct Move {
+        double by; // in slots
+        int steps;
+    } moves[] = {{1.3, 1}, {-2.4, 1}, {-4.6, 1}, {3.7, 2}, {-6.2, 2}, {2.5, 3}};
+    for (const Move& move : moves) {
+        phone.drag(minutes, QPointF(0, move.by * slot), move.steps);
+        phone.advance(2000);
+        const double offset =
+            minutes->property("contentY").toDouble() - minutes->property("originY").toDouble() + slot;
+        const int shown = minutes->property("current").toInt();
+        EXPECT_NEAR(offset, shown * slot, 1e-9) << move.by << " slots in " << move.steps;
+        EXPECT_EQ(main.timeMinute, shown) << move.by << " slots in " << move.steps;
+    }
 }
 
 TEST(StatusSection, TypedTextsReachThePhoneAndTriggerNoOperatorKey)
