@@ -19,7 +19,8 @@ public:
     void clear();
     bool pending(const QString& path) const { return m_paths.contains(path); }
     // After `saved` was stored as `profileID`: every file that this profile let go of and that
-    // the stored record names nowhere is deleted. Whatever was let go of is then forgotten.
+    // the stored record names nowhere, neither in a picture field nor as a whole path anywhere
+    // in its text, is deleted. Whatever was let go of is then forgotten.
     void carryOut(const QString& profileID, const GameData& saved, const PictureFolder& folder);
 
 private:
