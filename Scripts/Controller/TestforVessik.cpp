@@ -19,7 +19,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 namespace {
 const QString executedKey = QStringLiteral("ChatTestExecuted");
@@ -85,30 +84,16 @@ void TestforVessik::start()
     if (!on.setChat && !on.setICPicture && !on.addContact && !on.setBGPicture)
         return;
     m_p.pictures.ReloadPicturesToArray();
-    if (m_p.store.SaveProfile())
-        removeReplacedPictures();
-    m_replaced.clear();
+    m_p.store.SaveProfile();
 }
 
-void TestforVessik::removeReplacedPictures()
+void TestforVessik::releasePictures(ChatHistory& old)
 {
-    QSet<QString> named;
-    for (const ChatHistoryPtr& chat : m_p.store.gameData()->chats.ChatList->items) {
-        named.insert(chat->profilePicturePath);
-        for (const ChatMessage& msg : chat->history)
-            for (const QString& part : msg.msgPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                named.insert(part);
-    }
-    for (const ChatHistoryPtr& old : m_replaced) {
-        for (const ChatMessage& msg : old->history)
-            for (const QString& part : msg.msgPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                if (!named.contains(part)) {
-                    m_p.pictures.DeleteMsgPicture(part);
-                    logs::message(QStringLiteral("Deleted Msg Picture: ") + part);
-                }
-        if (!old->profilePicturePath.isEmpty() && !named.contains(old->profilePicturePath))
-            m_p.pictures.DeleteChatProfilePicture(*old);
-    }
+    for (const ChatMessage& msg : old.history)
+        for (const QString& part : msg.msgPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            m_p.pictures.DeleteMsgPicture(part);
+    if (!old.profilePicturePath.isEmpty())
+        m_p.pictures.DeleteChatProfilePicture(old);
 }
 
 void TestforVessik::createTestChat()
@@ -120,7 +105,7 @@ void TestforVessik::createTestChat()
     auto& chats = m_p.store.gameData()->chats.ChatList->items;
     for (auto it = chats.begin(); it != chats.end();) {
         if ((*it)->ContactName == chatName) {
-            m_replaced.push_back(*it);
+            releasePictures(**it);
             it = chats.erase(it);
         } else {
             ++it;

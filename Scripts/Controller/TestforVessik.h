@@ -59,12 +59,10 @@ public:
 private:
     void appendPictures(ChatHistory& chat);
     void appendBundles(ChatHistory& chat);
-    // The pictures of the chats an earlier start made that the saved profile no longer names.
-    void removeReplacedPictures();
+    // Lets go of the pictures of a chat an earlier start made; the next save takes those files
+    // that the profile no longer names.
+    void releasePictures(ChatHistory& old);
 
     Peers m_p;
     Switches m_switches;
-    // The chats an earlier start made, out of the list but with their pictures still on disk
-    // until the profile without them is saved.
-    std::vector<ChatHistoryPtr> m_replaced;
 };

@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Pictures/PictureCopy.h"
 #include "Scripts/Core/PreMessages.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 
 const QString Pictures::notSavedText = QStringLiteral("Bild konnte nicht gespeichert werden!");
 
@@ -16,11 +17,15 @@ Pictures::Bounds Pictures::Bounds::forScreen(QSize screen)
 Pictures::Pictures(Peers peers, Bounds bounds, QObject* parent)
     : QObject(parent), m_peers(peers), m_bounds(bounds), m_folder(peers.store)
 {
+    connect(&peers.store, &DataPersistanceManager::saved, this,
+            [this] { m_release.carryOut(m_folder.selectedID(), *m_peers.store.gameData(), m_folder); });
 }
 
 void Pictures::LoadData(const GameDataPtr& data)
 {
     m_data = data;
+    // The profile as it was stored names every file let go of since.
+    m_release.clear();
     const PictureFields& fields = data->pictures;
     ProfilePicturePathList = fields.ProfilePicturePathList;
     ProfilepictureOrientationList = fields.ProfilepictureOrientationList;

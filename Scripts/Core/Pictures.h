@@ -1,11 +1,14 @@
 #pragma once
 // The picture store of the selected profile: which picture files each contact, chat, message
 // and the incoming caller has, every operation that adds, replaces or deletes one, the copy of
-// them all into a new profile, and the decoded pictures that the views show.
+// them all into a new profile, and the decoded pictures that the views show. A deletion lets go
+// of the file at once; the file itself goes with the next save of the profile that no longer
+// names it, and stays when the profile is loaded again before.
 
 #include "Scripts/Classes/RawImageData.h"
 #include "Scripts/Core/Pictures/PictureCache.h"
 #include "Scripts/Core/Pictures/PictureFolder.h"
+#include "Scripts/Core/Pictures/PictureRelease.h"
 #include "Scripts/Core/Pictures/ShownPicture.h"
 #include "Scripts/DataPersistance/IDataPersistance.h"
 
@@ -91,11 +94,12 @@ public:
     // The picture as it is shown, written as a PNG file.
     bool ReplaceProfilePicture(const QString& contactName, const QImage& picture, int orientation);
     void DeleteprofilePicture(const QString& contactName);
-    // A contact's picture and big picture leave its name: the references go at once, and the
-    // files they named are handed back for RemovePictureFiles once the profile without them is
-    // stored. A built-in picture is freed and names no file.
-    QStringList ReleaseContactPictures(const QString& contactName);
-    void RemovePictureFiles(const QStringList& paths);
+    // A contact's picture and big picture leave its name. A built-in picture is freed and names
+    // no file.
+    void ReleaseContactPictures(const QString& contactName);
+    // A big picture deleted in an edit that was then cancelled is the contact's again; false
+    // when the contact has one or the file has gone since, with a save that no longer named it.
+    bool RestoreBigImage(Contact& contact, const QString& path, const QString& orientation);
     std::optional<QString> GetPicturePath(const QString& name) const;
     bool KeyExists(const QString& name) const;
     // Whether a message picture of that name is decoded and kept.
@@ -186,10 +190,14 @@ private:
     ShownPicture contactPicture(const QString& name) const;
     const std::vector<ChatHistoryPtr>& chats() const;
     QStringList* usedGenericPictures() const;
+    void forgetCallerRecordPicture(const QString& path);
+    // The file goes with the next save of the selected profile that no longer names it.
+    void releaseFile(const QString& path) { m_release.release(m_folder.selectedID(), path); }
 
     Peers m_peers;
     Bounds m_bounds;
     PictureFolder m_folder;
+    PictureRelease m_release;
     std::shared_ptr<PictureCache> m_cache = std::make_shared<PictureCache>();
     GameDataPtr m_data;
     QString m_previewElement;

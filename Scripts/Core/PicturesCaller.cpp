@@ -30,12 +30,26 @@ void Pictures::DeleteICprofilePicture()
 {
     if (m_cache->contains(Group::Caller, QStringLiteral("icProfilePicture")) &&
         !icProfilepicturePath.isEmpty()) {
-        pictureFiles::remove(m_folder, icProfilepicturePath);
+        releaseFile(icProfilepicturePath);
+        forgetCallerRecordPicture(icProfilepicturePath);
         icOrientation.clear();
         icProfilepicturePath.clear();
     }
     m_peers.main.set(&MainFields::icActiveprofilePicture, false);
     ReloadPicturesToArray();
+}
+
+// The caller's record keeps the picture it was made with; it must not name a file let go of.
+void Pictures::forgetCallerRecordPicture(const QString& path)
+{
+    MainContact* record = m_peers.main.ICMainContact.get();
+    if (!record)
+        return;
+    for (QString* named : {&record->smallProfilePicturePath, &record->bigProfilePicturePath})
+        if (*named == path)
+            named->clear();
+    if (record->chatHistory && record->chatHistory->profilePicturePath == path)
+        record->chatHistory->profilePicturePath.clear();
 }
 
 bool Pictures::AddBigImageToContact(Contact& contact, const QString& path, const QString& imageOrientation)
@@ -52,7 +66,7 @@ bool Pictures::AddBigImageToContact(Contact& contact, const QString& path, const
         return false;
     logs::message(QStringLiteral("New Big Picture Added for ") + name);
     if (const QString old = BigProfilePictureList->value(name); contact.bigPicture && old != target)
-        pictureFiles::remove(m_folder, old);
+        releaseFile(old);
     BigProfilePictureList->set(name, target);
     BigProfilePicturesOrientationList->set(name, imageOrientation);
     contact.bigPicture = true;
@@ -71,7 +85,7 @@ void Pictures::DeleteBigImage(Contact& contact)
         logs::message(QStringLiteral("Remove Big Picture: Entry not found in BigPicturePathList!"));
         return;
     }
-    pictureFiles::remove(m_folder, BigProfilePictureList->value(contact.name));
+    releaseFile(BigProfilePictureList->value(contact.name));
     BigProfilePictureList->remove(contact.name);
     BigProfilePicturesOrientationList->remove(contact.name);
     ReloadPicturesToArray();

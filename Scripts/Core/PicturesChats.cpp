@@ -37,7 +37,7 @@ void Pictures::DeleteMsgPicture(const QString& msgPicture)
         logs::message(QStringLiteral("Delete MsgPicture(): No Path to Delete"));
         return;
     }
-    pictureFiles::remove(m_folder, m_folder.messagePath(msgPicture));
+    releaseFile(m_folder.messagePath(msgPicture));
 }
 
 bool Pictures::AddPictureToBundle(const ChatHistory& history, int, ChatMessage& message, const QString& path,
@@ -148,9 +148,13 @@ void Pictures::useChatPicture(ChatHistory& history, const QString& path, const Q
 
 void Pictures::DeleteChatProfilePicture(ChatHistory& history)
 {
-    pictureFiles::remove(m_folder, history.profilePicturePath);
+    releaseFile(history.profilePicturePath);
     history.ppOrientation.clear();
     history.profilePicturePath.clear();
+    // The dictionaries follow the chat now, and not at the next reload, so that the next save
+    // names the file no more.
+    ChatProfilePicturePathList->remove(history.ContactName);
+    ChatProfilePictureOrientationList->remove(history.ContactName);
     m_cache->remove(Group::Chats, history.ContactName);
     touched();
 }
@@ -165,7 +169,7 @@ bool Pictures::FollowChatRename(ChatHistory& history)
     if (!pictureFiles::read(old, bytes) || !pictureFiles::write(target, bytes))
         return false;
     history.profilePicturePath = target;
-    pictureFiles::remove(m_folder, old);
+    releaseFile(old);
     logs::message(QStringLiteral("Chat picture of %1 moved to %2").arg(history.ContactName, target));
     return true;
 }

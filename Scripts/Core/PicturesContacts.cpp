@@ -80,7 +80,7 @@ bool Pictures::replaceProfilePicture(const QString& contactName, int orientation
     } else if (old) {
         // The old picture's own file now holds the new one.
         if (*old != target)
-            pictureFiles::remove(m_folder, *old);
+            releaseFile(*old);
         logs::message(QStringLiteral("Deleted Picture in File: ") + *old);
     }
     ProfilepictureOrientationList->set(contactName, pictureNames::orientationWord(orientation));
@@ -115,8 +115,8 @@ void Pictures::DeleteprofilePicture(const QString& contactName)
             used->removeOne(*old);
         logs::message(QStringLiteral("Removed ") + *old + QStringLiteral(" from used generic list"));
     } else {
-        pictureFiles::remove(m_folder, *old);
-        logs::message(QStringLiteral("Deleted Picture in File: ") + *old);
+        releaseFile(*old);
+        logs::message(QStringLiteral("Released Picture in File: ") + *old);
     }
     ReloadPicturesToArray();
 }

@@ -1,51 +1,47 @@
-// Letting go of a contact's pictures in two steps: the references go at once, the files only
-// once the profile that no longer names them is stored, so that the stored profile's pictures
-// are there at every moment.
+// Letting go of a contact's pictures, and giving a cancelled edit's big picture back. The files
+// themselves go only once the profile that no longer names them is stored.
 
 #include "Scripts/Core/Pictures.h"
 
-#include "Scripts/Core/Pictures/PictureFiles.h"
 #include "platform/Log.h"
 
-#include <algorithm>
+#include <QFile>
 
-QStringList Pictures::ReleaseContactPictures(const QString& contactName)
+void Pictures::ReleaseContactPictures(const QString& contactName)
 {
-    QStringList files;
+    bool released = false;
     if (const std::optional<QString> old = GetPicturePath(contactName)) {
         if (pictureNames::isGeneric(*old)) {
             if (QStringList* used = usedGenericPictures())
                 used->removeOne(*old);
         } else {
-            files << *old;
+            releaseFile(*old);
         }
         ProfilePicturePathList->remove(contactName);
         ProfilepictureOrientationList->remove(contactName);
         logs::message(QStringLiteral("Released Picture of %1: %2").arg(contactName, *old));
+        released = true;
     }
     if (BigProfilePictureList->contains(contactName)) {
-        files << BigProfilePictureList->value(contactName);
+        releaseFile(BigProfilePictureList->value(contactName));
         BigProfilePictureList->remove(contactName);
         BigProfilePicturesOrientationList->remove(contactName);
         logs::message(QStringLiteral("Released Big Picture of ") + contactName);
+        released = true;
     }
-    if (!files.isEmpty())
+    if (released)
         ReloadPicturesToArray();
-    return files;
 }
 
-// A file that a contact's reference names again, such as one written over in place, stays.
-void Pictures::RemovePictureFiles(const QStringList& paths)
+bool Pictures::RestoreBigImage(Contact& contact, const QString& path, const QString& orientation)
 {
-    auto named = [](const SerializablePictureDictionary& references, const QString& path) {
-        const QList<QString>& names = references.keys();
-        return std::any_of(names.begin(), names.end(),
-                           [&](const QString& name) { return references.value(name) == path; });
-    };
-    for (const QString& path : paths) {
-        if (named(*ProfilePicturePathList, path) || named(*BigProfilePictureList, path))
-            continue;
-        pictureFiles::remove(m_folder, path);
-        logs::message(QStringLiteral("Deleted Picture in File: ") + path);
-    }
+    if (contact.bigPicture || path.isEmpty() || !QFile::exists(path))
+        return false;
+    m_release.keep(path);
+    BigProfilePictureList->set(contact.name, path);
+    BigProfilePicturesOrientationList->set(contact.name, orientation);
+    contact.bigPicture = true;
+    logs::message(QStringLiteral("Big Picture kept for ") + contact.name);
+    ReloadPicturesToArray();
+    return true;
 }

@@ -67,8 +67,10 @@ bool DataPersistanceManager::SaveProfile()
         owner->SaveData(*m_gameData);
     const qint64 lastSaved = m_gameData->lastUpdated;
     m_gameData->lastUpdated = ProfileJson::lastUpdatedFrom(QDateTime::currentDateTime());
-    if (m_dataHandler->Save(*m_gameData, m_selectedProfileID))
+    if (m_dataHandler->Save(*m_gameData, m_selectedProfileID)) {
+        emit saved();
         return true;
+    }
     // The record stays as it was collected; only the save moment is that of the last real save.
     m_gameData->lastUpdated = lastSaved;
     return false;

@@ -55,6 +55,10 @@ public:
     // One folder name directly inside the data folder: not empty, ".", ".." or with a separator.
     static bool isProfileId(const QString& profileID);
 
+signals:
+    // The selected profile's file now holds the record as it was collected.
+    void saved();
+
 private:
     Config m_config;
     Preferences& m_preferences;

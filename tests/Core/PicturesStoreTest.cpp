@@ -31,6 +31,8 @@ TEST_F(PicturesTest, ContactPicturesAreAddedReplacedAndDeleted)
     EXPECT_NE(replaced.source, shown.source) << "a changed picture has a new address";
 
     pictures.DeleteprofilePicture(QStringLiteral("Anna"));
+    EXPECT_TRUE(QFile::exists(file)) << "the file goes with the save";
+    ASSERT_TRUE(store.SaveProfile());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(pictures.KeyExists(QStringLiteral("Anna")));
     EXPECT_TRUE(pictures.LoadContactPicture(QStringLiteral("Anna")).isNull());
@@ -76,6 +78,7 @@ TEST_F(PicturesTest, BigAndCallerPicturesAreAddedReplacedAndDeleted)
     EXPECT_EQ(pictures.GetBigImageSprite(QStringLiteral("Anna")).size, QSize(300, 400));
     pictures.DeleteBigImage(anna);
     EXPECT_FALSE(anna.bigPicture);
+    ASSERT_TRUE(store.SaveProfile());
     EXPECT_FALSE(QFile::exists(big));
     EXPECT_TRUE(pictures.GetBigImageSprite(QStringLiteral("Anna")).isNull());
 
@@ -91,6 +94,7 @@ TEST_F(PicturesTest, BigAndCallerPicturesAreAddedReplacedAndDeleted)
     EXPECT_EQ(pictures.LoadICProfilepicture().turn, 180);
     pictures.DeleteICprofilePicture();
     EXPECT_FALSE(main.icActiveprofilePicture);
+    ASSERT_TRUE(store.SaveProfile());
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/icPicture")));
     const ShownPicture fallback = pictures.LoadICProfilepicture();
     EXPECT_EQ(fallback.source.toString(), QLatin1String("image://pictures/default"));
@@ -113,6 +117,7 @@ TEST_F(PicturesTest, ChatAndMessagePicturesAreAddedChangedAndDeleted)
     EXPECT_EQ(QImage(*saved).size(), QSize(64, 64));
     pictures.DeleteChatProfilePicture(*chat);
     EXPECT_TRUE(chat->profilePicturePath.isEmpty());
+    ASSERT_TRUE(store.SaveProfile());
     EXPECT_FALSE(QFile::exists(*saved));
     EXPECT_EQ(pictures.LoadChatProfilePicture(*chat).source,
               QUrl(QStringLiteral("image://pictures/default")));
@@ -128,8 +133,10 @@ TEST_F(PicturesTest, ChatAndMessagePicturesAreAddedChangedAndDeleted)
         {QString(), 0, words::in, words::picture, 0, *one, QStringLiteral("LEFT"), {}, {}});
     pictures.ReloadPicturesToArray();
     EXPECT_EQ(pictures.LoadChatMsgSpriteFromArray(*one, QStringLiteral("LEFT")).turn, 90);
+    chat->history.clear();
     pictures.DeleteMsgPicture(*one);
     pictures.DeleteMsgPicture(*one);
+    ASSERT_TRUE(store.SaveProfile());
     EXPECT_FALSE(QFile::exists(folder() + QLatin1Char('/') + *one));
     EXPECT_TRUE(pictures.LoadChatMsgSpriteFromArray(QStringLiteral("a,b"), QString()).isNull());
 }
@@ -229,4 +236,56 @@ TEST_F(PicturesTest, APickedPictureIsPreviewedUntilTheEditEnds)
     pictures.ResetPickedPreviewPicture();
     EXPECT_TRUE(pictures.previewFor(QStringLiteral("row-Anna")).isNull());
     EXPECT_FALSE(pictures.cache().contains(PictureCache::Group::Preview, QStringLiteral("row-Anna")));
+}
+
+// A deleted picture's file goes only with a save of its own profile that names it nowhere: a
+// failed save, a reload or a save of another profile keeps it, and so does a profile that
+// names the file again.
+TEST_F(PicturesTest, ADeletedFileGoesOnlyWithASaveOfItsProfileThatNamesItNowhere)
+{
+    const QString photoFile = photo(QStringLiteral("a.jpg"));
+    for (const char* name : {"Anna", "Ben", "Cleo", "Dora"})
+        ASSERT_TRUE(pictures.AddProfilePicture(QString::fromLatin1(name), photoFile, 0));
+    ChatHistoryPtr chat = addChat(QStringLiteral("Kino"));
+    const QString shared = *pictures.AddMsgPicture(photoFile, QStringLiteral("Kino"), 0);
+    for (int i = 0; i < 2; ++i)
+        chat->history.push_back({QString(), 0, words::in, words::picture, 0, shared, words::up, {}, {}});
+    ASSERT_TRUE(store.SaveProfile());
+    auto file = [this](const QString& name) { return folder() + QLatin1Char('/') + name; };
+
+    // A save that fails carries nothing out; the next good one does.
+    pictures.DeleteprofilePicture(QStringLiteral("Anna"));
+    {
+        FileSizeLimit full(16);
+        guard.expect(QStringLiteral("Error occured to trying to save data"));
+        EXPECT_FALSE(store.SaveProfile());
+    }
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("Anna"))));
+    ASSERT_TRUE(store.SaveProfile());
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Anna"))));
+
+    // Deleted and added again under the same name, or still named by another message.
+    pictures.DeleteprofilePicture(QStringLiteral("Ben"));
+    const QString other = photo(QStringLiteral("b.jpg"), QSize(200, 100));
+    ASSERT_TRUE(pictures.AddProfilePicture(QStringLiteral("Ben"), other, 0));
+    chat->history.pop_back();
+    pictures.DeleteMsgPicture(shared);
+    ASSERT_TRUE(store.SaveProfile());
+    EXPECT_EQ(readFile(file(QStringLiteral("Ben"))), readFile(other));
+    EXPECT_TRUE(QFile::exists(file(shared)));
+
+    // A reload brings the stored profile back, with the files it names.
+    pictures.DeleteprofilePicture(QStringLiteral("Cleo"));
+    store.LoadProfile();
+    ASSERT_TRUE(store.SaveProfile());
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("Cleo"))));
+    EXPECT_TRUE(pictures.KeyExists(QStringLiteral("Cleo")));
+
+    // The record saved as another profile leaves this profile's files alone.
+    pictures.DeleteprofilePicture(QStringLiteral("Dora"));
+    store.ChangeSelectedProfileID(QStringLiteral("Kopie"));
+    ASSERT_TRUE(store.SaveProfile());
+    store.ChangeSelectedProfileID(QStringLiteral("Default"));
+    ASSERT_TRUE(store.SaveProfile());
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("Dora"))));
 }

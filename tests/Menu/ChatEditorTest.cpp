@@ -244,7 +244,7 @@ TEST(ChatEditor, ALongTextShowsItsStartUntilItIsTypedIn)
     EXPECT_GE(shownAt(text, 0), 0);
 }
 
-TEST(ChatEditor, AStoredPictureGoesAtOnceAndAPickedOneOnlyWithTheSave)
+TEST(ChatEditor, AStoredPictureAndAPickedOneChangeOnlyWithTheSave)
 {
     PhoneDriver phone;
     const ChatHistoryPtr chat = openChat(phone, 1, 0);
@@ -262,7 +262,10 @@ TEST(ChatEditor, AStoredPictureGoesAtOnceAndAPickedOneOnlyWithTheSave)
     ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
     phone.advance(300);
     ASSERT_TRUE(touch(phone, "menu_button_deletePicture"));
-    EXPECT_FALSE(QFileInfo::exists(stored));
     EXPECT_TRUE(chat->profilePicturePath.isEmpty());
     EXPECT_EQ(phone.find(QStringLiteral("menu_button_deletePicture")), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(stored)) << "the file goes with the save";
+    ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
+    phone.advance(300);
+    EXPECT_FALSE(QFileInfo::exists(stored));
 }

@@ -153,12 +153,15 @@ TEST(MessageEditor, APickedPictureShowsAtOnceUprightAndLeavesWithAnotherStyle)
     ASSERT_TRUE(e.save());
     EXPECT_EQ(e.message().style, QStringLiteral("picture"));
 
-    // As a text, the picture and its file go.
+    // As a text, the picture goes, and its file with the chat editor's save.
     ASSERT_TRUE(e.phone.tap(child(e.phone.find(QStringLiteral("menuChatMsg_0")), "button_edit")));
     const QString second = e.message().msgPicture;
     e.style("Text");
     ASSERT_TRUE(e.save());
     EXPECT_EQ(e.message().msgPicture, QString());
+    EXPECT_TRUE(QFileInfo::exists(e.folderFile(second)));
+    ASSERT_TRUE(e.phone.tap(e.phone.find(QStringLiteral("profile_btn_save"))));
+    e.phone.advance(300);
     EXPECT_FALSE(QFileInfo::exists(e.folderFile(second)));
 }
 
@@ -186,8 +189,7 @@ TEST(MessageEditor, ABundleIsPickedOrderedAndChecked)
          galleryPhoto(e.phone, QStringLiteral("s.jpg")));
     const QString single = e.message().msgPicture;
     e.style("Mehrere");
-    EXPECT_FALSE(QFileInfo::exists(e.folderFile(single))) << "the single picture gives way";
-    EXPECT_EQ(e.message().msgPicture, QString());
+    EXPECT_EQ(e.message().msgPicture, QString()) << "the single picture gives way";
     ASSERT_TRUE(e.save());
     EXPECT_NE(e.phone.findText(QStringLiteral("Mindestens 2 Bilder einfügen!")), nullptr);
 

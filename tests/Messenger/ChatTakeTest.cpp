@@ -236,7 +236,7 @@ TEST(ChatTake, APictureBubbleTakesTheBoxOfItsTurn)
     }
 }
 
-TEST(ChatTake, DeletingTheActiveChatRemovesItsPicturesAndActivatesTheNext)
+TEST(ChatTake, DeletingTheActiveChatRemovesItsPicturesWithTheSaveAndActivatesTheNext)
 {
     PhoneDriver phone;
     prepare(phone);
@@ -251,6 +251,8 @@ TEST(ChatTake, DeletingTheActiveChatRemovesItsPicturesAndActivatesTheNext)
     ASSERT_TRUE(QFile::exists(file));
 
     phone.scene().chat().DeleteChat(QStringLiteral("Mara"));
+    EXPECT_TRUE(QFile::exists(file));
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
     EXPECT_FALSE(QFile::exists(file));
     ASSERT_EQ(chats.size(), 1u);
     EXPECT_EQ(phone.scene().main().active_chat, QStringLiteral("Jonas"));

@@ -71,6 +71,8 @@ void ContactEditor::endEdit()
     m_pickerOrientation = 0;
     m_name.clear();
     m_number.clear();
+    m_deletedBig.clear();
+    m_deletedBigOrientation.clear();
     emit changed();
     if (ended)
         emit panelChanged(ended);
@@ -87,8 +89,11 @@ void ContactEditor::CancelEditContact(const ContactPtr& contact)
     if (!isEnabledForEdit(contact.get()))
         return;
     // The panel gets back the picture it had before the pick.
+    Pictures& pictures = m_book.pictures();
     if (!m_previewShown)
-        m_book.pictures().ResetPickedPreviewPicture();
+        pictures.ResetPickedPreviewPicture();
+    if (!m_deletedBig.isEmpty())
+        pictures.RestoreBigImage(*contact, m_deletedBig, m_deletedBigOrientation);
     endEdit();
 }
 
@@ -156,9 +161,13 @@ void ContactEditor::tapBigPicture(int row)
     const ContactPtr contact = editedAt(row);
     if (!contact)
         return;
-    // The file goes at once; the profile learns of it at the next save.
+    // The profile learns of it at the next save, which also takes the file; a cancel before
+    // gives it back.
     if (contact->bigPicture) {
-        m_book.pictures().DeleteBigImage(*contact);
+        Pictures& pictures = m_book.pictures();
+        m_deletedBig = pictures.BigProfilePictureList->value(contact->name);
+        m_deletedBigOrientation = pictures.BigProfilePicturesOrientationList->value(contact->name);
+        pictures.DeleteBigImage(*contact);
         m_book.m_p.tooltip.Show(QStringLiteral("Großes Profilbild gelöscht!"), false);
         emit panelChanged(contact);
         return;

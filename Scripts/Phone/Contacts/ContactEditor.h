@@ -2,7 +2,7 @@
 // Editing a contact in its open panel: the name and number typed in place, a picture picked
 // from the gallery and shown until the edit is saved or cancelled, the full-screen call picture
 // added or removed, the picture or the whole contact deleted. While an edit is open the
-// operator's keys are off.
+// operator's keys are off; a cancel gives back a full-screen picture deleted during the edit.
 
 #include "Scripts/Classes/Contact.h"
 #include "platform/Gallery.h"
@@ -76,4 +76,6 @@ private:
     Gallery::Request m_pictureRequest = 0;
     Gallery::Request m_bigRequest = 0;
     QString m_bigContactName; // held by name: a save replaces the record
+    // The big picture deleted during the open edit, which a cancel gives back.
+    QString m_deletedBig, m_deletedBigOrientation;
 };

@@ -79,16 +79,15 @@ ContactBook::Replaced ContactBook::ReplaceContact(const QString& name, const QSt
     const int position = int(found - items.begin());
     auto replaced = std::make_shared<Contact>(Contact{position, newName, newNumber, (*found)->bigPicture});
     Pictures& pictures = m_p.pictures;
-    QStringList released;
 
     if (newName != name) {
         logs::message(QStringLiteral("Old Name != New Name"));
         // What a name of no contact still has was left by a contact of that name gone before.
         if (!ContactExists(newName))
-            released = pictures.ReleaseContactPictures(newName);
+            pictures.ReleaseContactPictures(newName);
         if (!copyPictures(name, replaced, newPicturePath, orientation))
             return Replaced::PictureNotStored;
-        released += pictures.ReleaseContactPictures(name);
+        pictures.ReleaseContactPictures(name);
         DeleteContactFromName(name, true, true);
         items.push_back(replaced);
     } else {
@@ -113,10 +112,7 @@ ContactBook::Replaced ContactBook::ReplaceContact(const QString& name, const QSt
     }
     favourites::follow(*FavoriteList, name, replaced);
 
-    // Without the save the stored profile still names the old files, so they stay.
     const bool saved = save();
-    if (saved)
-        pictures.RemovePictureFiles(released);
     pictures.LoadContactPicturesToArray();
     UpdateContactBook(false);
     return saved ? Replaced::Stored : Replaced::NotSaved;

@@ -225,6 +225,8 @@ TEST_F(ContactsTest, DeleteAllEmptiesTheBookAndItsPictures)
     EXPECT_TRUE(book.PhoneBook->items.empty());
     EXPECT_TRUE(book.usedGenericContactPictures().isEmpty());
     EXPECT_EQ(pictures.ProfilePicturePathList->size(), 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Default/Anna")))) << "until the save";
+    ASSERT_TRUE(store.SaveProfile());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Default/Anna"))));
     book.CreateContactBook(QStringLiteral("silent"));
     EXPECT_EQ(favouriteNames(), QStringList{QString()});

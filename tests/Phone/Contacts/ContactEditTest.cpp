@@ -218,9 +218,57 @@ TEST(ContactEdit, TheBigPictureButtonIsGreenOnlyWhileThereIsOne)
     EXPECT_TRUE(phone.findText(QStringLiteral("Großes Profilbild gelöscht!")));
     EXPECT_EQ(ink(), QColor(Qt::white));
     EXPECT_FALSE(book.find(QStringLiteral("Anna"))->bigPicture);
-    EXPECT_FALSE(QFile::exists(phone.path(QStringLiteral("Default/Anna_big"))));
     EXPECT_EQ(picture_tests::readFile(phone.path(QStringLiteral("Default/data.phone"))), profile)
-        << "the file comes and goes at once, the profile learns of it at the next save";
+        << "the profile learns of it at the next save";
+}
+
+// Bert's stored full-screen picture, deleted in an edit, is his again after a cancel, and goes
+// with the save of an edit that deletes it.
+TEST(ContactEdit, ABigPictureDeletedInACancelledEditStaysAndGoesWithASavedOne)
+{
+    PhoneDriver phone;
+    openContacts(phone);
+    auto green = [&] {
+        return part(part(panel(phone, 3), "addBigPictureBtn"), "ContactButtonGlyph")
+                   ->property("color")
+                   .value<QColor>() == QColor(QStringLiteral("#2ecc71"));
+    };
+    const QString big = phone.path(QStringLiteral("Default/Bert_big"));
+    editPanel(phone, 3);
+    tapPart(phone, 3, "addBigPictureBtn");
+    phone.gallery().pick(photoFile(phone, QStringLiteral("bert-big.jpg")));
+    phone.advance(50);
+    tapPart(phone, 3, "EditButton");
+    phone.advance(300);
+    ASSERT_TRUE(QFile::exists(big));
+
+    editPanel(phone, 3);
+    tapPart(phone, 3, "addBigPictureBtn");
+    phone.advance(50);
+    EXPECT_TRUE(phone.findText(QStringLiteral("Großes Profilbild gelöscht!")));
+    EXPECT_FALSE(green());
+    tapPart(phone, 3, "cancelEditButton");
+    phone.advance(50);
+    EXPECT_TRUE(bookOf(phone).find(QStringLiteral("Bert"))->bigPicture);
+    EXPECT_TRUE(green());
+    EXPECT_FALSE(phone.scene().pictures().GetBigImageSprite(QStringLiteral("Bert")).isNull());
+    phone.tapKey(Qt::Key_R);
+    phone.advance(300);
+    EXPECT_TRUE(bookOf(phone).find(QStringLiteral("Bert"))->bigPicture);
+    EXPECT_TRUE(QFile::exists(big));
+    EXPECT_FALSE(phone.scene().pictures().GetBigImageSprite(QStringLiteral("Bert")).isNull());
+
+    // Deleted, then an edit saved: the file goes with that save.
+    editPanel(phone, 3);
+    tapPart(phone, 3, "addBigPictureBtn");
+    phone.advance(50);
+    EXPECT_TRUE(QFile::exists(big)) << "only the save takes the file";
+    tapPart(phone, 3, "EditButton");
+    phone.advance(300);
+    EXPECT_FALSE(QFile::exists(big));
+    phone.restart();
+    EXPECT_FALSE(bookOf(phone).find(QStringLiteral("Bert"))->bigPicture);
+    EXPECT_FALSE(phone.scene().pictures().BigProfilePictureList->contains(QStringLiteral("Bert")));
 }
 
 TEST(ContactEdit, DeletingThePictureEndsTheEditWithTheDefaultPicture)
