@@ -230,9 +230,9 @@ const std::vector<Drill>& drills()
          [](PhoneDriver& phone) {
              const QString folder = phone.path(QStringLiteral("Default"));
              auto at = [&](const char* name) { return QDir(folder).filePath(QString::fromLatin1(name)); };
-             samples::writeFile(at("pic_Anna_1"), "eins");
-             samples::writeFile(at("bundle_Anna_2_0"), "b0");
-             samples::writeFile(at("bundle_Anna_2_1"), "b1");
+             samples::writeFile(at("pic_Anna_1"), pictureBytes(Qt::darkGreen));
+             samples::writeFile(at("bundle_Anna_2_0"), pictureBytes(Qt::darkBlue));
+             samples::writeFile(at("bundle_Anna_2_1"), pictureBytes(Qt::darkYellow));
              GameDataPtr data = GameData::make(samples::defaults());
              data->chats.ChatList->items = {
                  samples::chat(QStringLiteral("Anna"),
@@ -250,7 +250,8 @@ const std::vector<Drill>& drills()
                  return false;
              const auto& history = data->chats.ChatList->items.front()->history;
              return history.size() == 3 && legacy::isPictureName(history[1].msgPicture) &&
-                    legacy::pictureOf(phone.path(QStringLiteral("Default")), history[1].msgPicture) == "eins";
+                    legacy::pictureOf(phone.path(QStringLiteral("Default")), history[1].msgPicture) ==
+                        pictureBytes(Qt::darkGreen);
          }},
         {"rename on the phone",
          annaWith(true),
