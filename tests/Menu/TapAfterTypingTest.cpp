@@ -9,6 +9,7 @@
 #include "Scripts/Menu/ProfileSection.h"
 
 #include <QQuickWindow>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -45,11 +46,33 @@ void openStatusCard(PhoneDriver& phone, const char* card)
     phone.advance(300);
 }
 
+// The Design section with the lock screen's code, whose field shows only then.
+void openLockCode(PhoneDriver& phone)
+{
+    openSection(phone, "main_btn_design");
+    reach(phone, QStringLiteral("menu_button_ls"));
+    ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Code"))));
+    phone.advance(300);
+}
+
 void openPopup(PhoneDriver& phone, const char* section, const char* button)
 {
     openSection(phone, section);
     ASSERT_TRUE(phone.tap(reach(phone, QString::fromLatin1(button))));
     phone.advance(300);
+}
+
+// A finger on a touch screen: press and release where the item is, a frame apart.
+void touchTap(PhoneDriver& phone, QQuickItem* item)
+{
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    ASSERT_NE(item, nullptr);
+    phone.advance(0);
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::touchEvent(&phone.window(), screen).press(0, at);
+    phone.advance(16);
+    QTest::touchEvent(&phone.window(), screen).release(0, at);
+    phone.advance(16);
 }
 } // namespace
 
@@ -85,28 +108,37 @@ TEST(TapAfterTyping, TheFirstTouchOnASwitchActs)
         {"message time", openMessageEditor, "menu_inputField_time", "menu_button_msgStyle", "Voice"},
         {"call list", [](PhoneDriver& p) { openPopup(p, "main_btn_contacts", "menu_mainButton_newCalls"); },
          "menu_inputField_name", "menu_button_switch", "Mehrere Kontakte"},
+        {"lock code", openLockCode, "menu_inputField_lsCode", "menu_button_ls", "Slider"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
-        PhoneDriver phone;
-        // The message editor's time row shows only with message times on.
-        phone.scene().main().set(&MainFields::showMsgTime, true);
-        ASSERT_TRUE(phone.scene().store().SaveProfile());
-        c.open(phone);
-        QQuickItem* row = reach(phone, QString::fromLatin1(c.field));
-        QQuickItem* field = child(row, "inputField");
-        if (!field)
-            field = row;
-        ASSERT_TRUE(phone.tap(field));
-        typeText(phone, QStringLiteral("Zwei"));
-        ASSERT_TRUE(field->hasActiveFocus());
-        QQuickItem* control = reach(phone, QString::fromLatin1(c.control));
-        const QString before = stateOf(control);
-        QQuickItem* part = control;
-        if (c.part && !(part = child(control, c.part)))
-            part = phone.findText(QString::fromUtf8(c.part));
-        ASSERT_TRUE(phone.tap(part));
-        phone.advance(300);
-        EXPECT_NE(stateOf(phone.find(QString::fromLatin1(c.control))), before);
-    }
+    for (const bool touchScreen : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.screen);
+            SCOPED_TRACE(touchScreen ? "touch screen" : "mouse");
+            PhoneDriver phone;
+            // The message editor's time row shows only with message times on.
+            phone.scene().main().set(&MainFields::showMsgTime, true);
+            ASSERT_TRUE(phone.scene().store().SaveProfile());
+            const auto tap = [&](QQuickItem* item) {
+                if (touchScreen)
+                    touchTap(phone, item);
+                else
+                    ASSERT_TRUE(phone.tap(item));
+            };
+            c.open(phone);
+            QQuickItem* row = reach(phone, QString::fromLatin1(c.field));
+            QQuickItem* field = child(row, "inputField");
+            if (!field)
+                field = row;
+            tap(field);
+            typeText(phone, QStringLiteral("Zwei"));
+            ASSERT_TRUE(field->hasActiveFocus());
+            QQuickItem* control = reach(phone, QString::fromLatin1(c.control));
+            const QString before = stateOf(control);
+            QQuickItem* part = control;
+            if (c.part && !(part = child(control, c.part)))
+                part = phone.findText(QString::fromUtf8(c.part));
+            tap(part);
+            phone.advance(300);
+            EXPECT_NE(stateOf(phone.find(QString::fromLatin1(c.control))), before);
+        }
 }
