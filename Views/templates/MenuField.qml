@@ -40,6 +40,10 @@ Rectangle {
             cursorPosition = text.length
         Keys.onReturnPressed: input.focus = false
         Keys.onEnterPressed: input.focus = false
+        // A field out of sight, hidden itself or with its page or popup, lets go of the keys:
+        // what is typed next would change it unseen.
+        onVisibleChanged: if (!visible)
+            input.focus = false
     }
     PhoneText {
         anchors.fill: input

@@ -142,3 +142,35 @@ TEST(TapAfterTyping, TheFirstTouchOnASwitchActs)
             EXPECT_NE(stateOf(phone.find(QString::fromLatin1(c.control))), before);
         }
 }
+
+// A field that goes out of sight lets go of the keys: what is typed next changes nothing unseen.
+TEST(TapAfterTyping, AFieldThatHidesTakesNoMoreKeys)
+{
+    {
+        SCOPED_TRACE("lock code hidden by the slider");
+        PhoneDriver phone;
+        openLockCode(phone);
+        ASSERT_TRUE(phone.tap(child(reach(phone, QStringLiteral("menu_inputField_lsCode")), "inputField")));
+        typeText(phone, QStringLiteral("4711"));
+        const QString code = phone.scene().main().lsPassword;
+        ASSERT_TRUE(code.endsWith(QStringLiteral("4711")));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Slider"))));
+        phone.advance(300);
+        typeText(phone, QStringLiteral("99"));
+        EXPECT_EQ(phone.scene().main().lsPassword, code);
+    }
+    {
+        SCOPED_TRACE("new profile's name after the create");
+        PhoneDriver phone;
+        openSection(phone, "main_btn_profiles");
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("menu_mainButton_newProfile"))));
+        phone.advance(300);
+        ASSERT_TRUE(
+            phone.tap(child(reach(phone, QStringLiteral("menu_inputField_newProfileName")), "inputField")));
+        typeText(phone, QStringLiteral("Zwei"));
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("profile_btn_save"))));
+        phone.advance(300);
+        typeText(phone, QStringLiteral("Drei"));
+        EXPECT_EQ(phone.scene().mainMenu().profile()->newProfileName(), QString());
+    }
+}
