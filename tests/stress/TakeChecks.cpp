@@ -64,6 +64,14 @@ ChatHistoryPtr chatNamed(Scene& scene, const QString& name)
     return nullptr;
 }
 
+// Whether an item draws anything of its own.
+bool paints(const QQuickItem& item)
+{
+    if (item.inherits("QQuickRectangle"))
+        return item.property("color").value<QColor>().alpha() > 0;
+    return item.inherits("QQuickImageBase") || !onscreen::textOf(item).isNull();
+}
+
 QString rowKey(const ChatRows::Row& row)
 {
     const ChatMessage& m = row.msg;
@@ -207,24 +215,31 @@ QString heldButNotShown(Scene& scene, QQuickWindow& window)
     if (!keyboard.output().isEmpty() && !keyboard.recording() &&
         !shows("Text", keyboard.displayedOutput(), "Text Area"))
         return QStringLiteral("the input bar holds \"%1\" and does not show it").arg(keyboard.output());
-    // Each row wholly in the history's view shows its text.
-    QQuickItem* history = nullptr;
-    for (const onscreen::Seen& s : seen)
-        if (s.item->objectName() == QLatin1String("chatHistoryScrollView"))
-            history = s.item;
-    if (!history)
+    // Each row wholly in the history's view shows its text. What is drawn over the history (the
+    // pinned date, the brightness panel) hides what lies under it, so a row reaching under it is
+    // not wholly in view.
+    const auto history = std::find_if(seen.begin(), seen.end(), [](const onscreen::Seen& s) {
+        return s.item->objectName() == QLatin1String("chatHistoryScrollView");
+    });
+    if (history == seen.end())
         return {};
-    const QRectF view = history->mapRectToScene(history->boundingRect());
+    QList<QRectF> over;
+    for (auto s = history + 1; s != seen.end(); ++s)
+        if (!history->item->isAncestorOf(s->item) && paints(*s->item))
+            over << s->rect;
+    const QRectF view = history->rect;
     const auto& rows = scene.chat().window()->rows()->rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ChatRows::Row& row = rows[rows.size() - 1 - i];
         QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(history, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+        QMetaObject::invokeMethod(history->item, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
                                   Q_ARG(int, int(i)));
         if (!item)
             continue;
         const QRectF rect = item->mapRectToScene(item->boundingRect());
-        if (!view.contains(rect) || row.typing || row.deleted || row.msg.style != words::text ||
+        const bool covered =
+            std::any_of(over.begin(), over.end(), [&](const QRectF& r) { return r.intersects(rect); });
+        if (!view.contains(rect) || covered || row.typing || row.deleted || row.msg.style != words::text ||
             row.msg.message.trimmed().isEmpty())
             continue;
         const bool drawn = std::any_of(seen.begin(), seen.end(), [&](const onscreen::Seen& s) {
