@@ -100,7 +100,9 @@ Item {
     LazyView {
         id: chatWindowView
         anchors.fill: parent
-        active: root.chat.window.shown
+        // A window under a cover keeps its view, scrolled where the actor left it.
+        active: root.chat.window.shown || root.chat.window.contactName !== ""
+        visible: root.chat.window.shown
         view: "Messenger/ChatWindowView.qml"
         inputs: ({
             window: root.chat.window,

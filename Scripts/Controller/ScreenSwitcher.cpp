@@ -293,9 +293,9 @@ void ScreenSwitcher::coverCurrent(bool cover)
     // A second cover over a covered window (the black screen over the alarm) keeps it as it is.
     if (cover && current() == QLatin1String("Chatwindow") && (window.shown() || m_chatCovered)) {
         m_chatCovered = true;
+        // The keyboard stays as it is: hidden with the window, it keeps the history's height, so
+        // the rows come back where the actor left them.
         window.setShown(false);
-        if (KeyboardControl* keyboard = window.keyboard())
-            keyboard->showKeyboard(false);
         return;
     }
     if (cover) {
@@ -304,11 +304,8 @@ void ScreenSwitcher::coverCurrent(bool cover)
     }
     const bool uncover = std::exchange(m_chatCovered, false) && current() == QLatin1String("Chatwindow");
     m_p.self.ShowMenu(current(), true);
-    if (uncover) {
+    if (uncover)
         window.setShown(true);
-        if (KeyboardControl* keyboard = window.keyboard())
-            keyboard->showKeyboard(true);
-    }
 }
 
 void ScreenSwitcher::lockScreen(bool show, bool pinStage)

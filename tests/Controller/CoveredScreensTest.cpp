@@ -11,6 +11,7 @@
 
 #include <QKeySequence>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -155,5 +156,39 @@ TEST(CoveredScreens, TheAlarmShowsNoNavigationBarAndATouchOnItChangesNothingUnde
         EXPECT_TRUE(phone.find(QString::fromLatin1(under.shown)));
         EXPECT_EQ(phone.scene().navigation().actNavMenu().toStdString(), current.toStdString());
         EXPECT_EQ(phone.find(QStringLiteral("NavHome")) != nullptr, navigationBar);
+    }
+}
+
+// A cover over a chat that the actor scrolled back gives it back where the actor left it, not at
+// its newest end.
+TEST(CoveredScreens, AChatScrolledBackComesBackFromACoverWhereTheActorLeftIt)
+{
+    for (const Qt::Key cover : {Qt::Key_B, Qt::Key_A}) {
+        PhoneDriver phone;
+        auto chat = std::make_shared<ChatHistory>();
+        chat->ContactName = QStringLiteral("Mara");
+        for (int i = 0; i < 60; ++i)
+            chat->history.push_back(
+                message(i % 2 ? "out" : "in", QStringLiteral("Nachricht %1").arg(i).toUtf8().constData()));
+        chat->startingMsg = 59;
+        phone.scene().store().gameData()->chats.ChatList->items = {chat};
+        phone.scene().main().set(&MainFields::active_chat, QStringLiteral("Mara"));
+        ASSERT_TRUE(phone.scene().store().SaveProfile());
+        ASSERT_TRUE(phone.tap(phone.find(QStringLiteral("ABChat"))));
+        ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("Mara"))));
+        phone.advance(300);
+        QQuickItem* history = phone.find(QStringLiteral("chatHistoryScrollView"));
+        ASSERT_NE(history, nullptr);
+        ASSERT_TRUE(phone.drag(history, QPointF(0, phone.window().height() / 6.0), 12));
+        phone.advance(1000);
+        ASSERT_TRUE(phone.findText(QStringLiteral("Nachricht 40")));
+        ASSERT_FALSE(phone.findText(QStringLiteral("Nachricht 59")));
+        phone.tapKey(cover);
+        phone.advance(300);
+        phone.tapKey(cover);
+        phone.advance(1000);
+        const std::string key = QKeySequence(cover).toString().toStdString();
+        EXPECT_TRUE(phone.findText(QStringLiteral("Nachricht 40"))) << key;
+        EXPECT_FALSE(phone.findText(QStringLiteral("Nachricht 59"))) << key;
     }
 }
