@@ -85,6 +85,7 @@ void RandomRun::step()
     m_keys.clear();
     m_reloaded = false;
     m_endingCover = false;
+    m_chatOpened = false;
     watchRows();
     watchHome();
     m_history.before(scene);
@@ -124,7 +125,8 @@ void RandomRun::step()
         m_phone.scene().main().MainMenuCanvas || m_phone.scene().main().CameraAdjustmentCanvas;
     const bool newTake =
         (keysLive && m_keys.contains(Qt::Key_R)) || (menuBefore && !menuAfter) || (m_reloaded && !menuAfter);
-    const bool opened = !windowBefore || chatBefore != m_phone.scene().chat().window()->contactName();
+    const bool opened =
+        !windowBefore || m_chatOpened || chatBefore != m_phone.scene().chat().window()->contactName();
     m_historyFault =
         m_history.after(m_phone.scene(), newTake || opened, keysLive && m_keys.contains(Qt::Key_X));
     m_coverFault = coverGivenBack(m_endingCover);
@@ -217,6 +219,8 @@ void RandomRun::takeStep()
     const int roll = number(0, 99);
     if (m_screen == QLatin1String("call") && roll < 8)
         takeCallKey();
+    else if (m_screen == QLatin1String("chat window") && roll < 15)
+        typeAndSend();
     else if (roll < 2)
         leaveBurst();
     else if (roll < 17)
@@ -419,6 +423,44 @@ void RandomRun::openApp()
         return;
     note(QStringLiteral("open the active chat"));
     m_phone.tapAt(*row);
+}
+
+// The actor writes on the phone's keyboard and sends: a few letters, now and then after a voice
+// message or the operator's X, and now and then sent in a chat opened anew from the chat list,
+// which the text in the bar goes along to.
+void RandomRun::typeAndSend()
+{
+    note(QStringLiteral("type on the phone's keyboard and send"));
+    if (!middleInView(QStringLiteral("Letter1_0")))
+        tapInView(QStringLiteral("InputField"));
+    if (number(0, 3) == 0) {
+        note(QStringLiteral("a voice message"));
+        tapInView(QStringLiteral("voiceMsgBtn"));
+        m_phone.advance(number(1000, 3000));
+        tapInView(QStringLiteral("voiceMsgBtn"));
+    }
+    if (number(0, 3) == 0) {
+        note(QStringLiteral("take key X"));
+        tapKey(Qt::Key_X);
+    }
+    for (int i = number(1, 6); i > 0; --i)
+        if (!tapInView(QStringLiteral("Letter%1_%2").arg(number(1, 3)).arg(number(0, 6))))
+            return;
+    if (number(0, 3) == 0) {
+        tapInView(QStringLiteral("BackBtn"));
+        std::vector<QPointF> chats;
+        for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
+            if (s.item->objectName().startsWith(QLatin1String("ChatRow:")))
+                chats.push_back(s.rect.center());
+        if (chats.empty())
+            return;
+        note(QStringLiteral("open a chat from the list"));
+        m_chatOpened = true;
+        m_phone.tapAt(chats[std::size_t(number(0, int(chats.size()) - 1))]);
+        m_phone.advance(300);
+    }
+    if (tapInView(QStringLiteral("sendBtn")))
+        note(QStringLiteral("send"));
 }
 
 // A finger drawn up or down through the middle of the screen, as through a list or a history.
