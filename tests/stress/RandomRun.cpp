@@ -2,6 +2,7 @@
 
 #include "tests/stress/PhoneRules.h"
 #include "tests/stress/StoredProfiles.h"
+#include "tests/stress/TakeProfile.h"
 #include "tests/stress/TakeRules.h"
 #include "tests/support/OnScreen.h"
 
@@ -202,6 +203,8 @@ void RandomRun::watchRows()
         return;
     m_rows = rows;
     QObject::connect(rows, &ChatRows::newestAdded, rows, [this] { m_newestAdded = true; });
+    // A window built anew after it, another chat's perhaps, starts at its newest row by itself.
+    QObject::connect(rows, &ChatRows::modelReset, rows, [this] { m_newestAdded = false; });
 }
 
 QString RandomRun::newestRowSeen()
@@ -446,11 +449,14 @@ void RandomRun::typeAndSend()
     for (int i = number(1, 6); i > 0; --i)
         if (!tapInView(QStringLiteral("Letter%1_%2").arg(number(1, 3)).arg(number(0, 6))))
             return;
-    if (number(0, 3) == 0) {
+    if (number(0, 2) == 0) {
         tapInView(QStringLiteral("BackBtn"));
+        // Most often another chat than the one the text was typed in.
+        const QString typedIn = QStringLiteral("ChatRow:") + m_phone.scene().chat().window()->contactName();
         std::vector<QPointF> chats;
         for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
-            if (s.item->objectName().startsWith(QLatin1String("ChatRow:")))
+            if (s.item->objectName().startsWith(QLatin1String("ChatRow:")) &&
+                (s.item->objectName() != typedIn || number(0, 3) == 0))
                 chats.push_back(s.rect.center());
         if (chats.empty())
             return;
@@ -577,10 +583,12 @@ void RandomRun::menuErrand()
     if (errand < 2) {
         if (!tapInView(QStringLiteral("menu_mainButton_editChats")))
             return;
-        // One of the chats' bins in view.
+        // One of the chats' bins in view; the chat the takes are played in stays, so that the
+        // rest of the run still plays in it.
         std::vector<QPointF> bins;
         for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
-            if (s.item->objectName() == QLatin1String("button_delete"))
+            if (s.item->objectName() == QLatin1String("button_delete") && s.item->parentItem() &&
+                s.item->parentItem()->property("name").toString() != takeChatName())
                 bins.push_back(s.rect.center());
         if (bins.empty())
             return;
