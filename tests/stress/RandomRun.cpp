@@ -2,6 +2,7 @@
 
 #include "tests/stress/PhoneRules.h"
 #include "tests/stress/StoredProfiles.h"
+#include "tests/stress/TakeProfile.h"
 #include "tests/stress/TakeRules.h"
 #include "tests/support/OnScreen.h"
 
@@ -85,6 +86,7 @@ void RandomRun::step()
     m_keys.clear();
     m_reloaded = false;
     m_endingCover = false;
+    m_chatOpened = false;
     watchRows();
     watchHome();
     m_history.before(scene);
@@ -124,7 +126,8 @@ void RandomRun::step()
         m_phone.scene().main().MainMenuCanvas || m_phone.scene().main().CameraAdjustmentCanvas;
     const bool newTake =
         (keysLive && m_keys.contains(Qt::Key_R)) || (menuBefore && !menuAfter) || (m_reloaded && !menuAfter);
-    const bool opened = !windowBefore || chatBefore != m_phone.scene().chat().window()->contactName();
+    const bool opened =
+        !windowBefore || m_chatOpened || chatBefore != m_phone.scene().chat().window()->contactName();
     m_historyFault =
         m_history.after(m_phone.scene(), newTake || opened, keysLive && m_keys.contains(Qt::Key_X));
     m_coverFault = coverGivenBack(m_endingCover);
@@ -200,6 +203,8 @@ void RandomRun::watchRows()
         return;
     m_rows = rows;
     QObject::connect(rows, &ChatRows::newestAdded, rows, [this] { m_newestAdded = true; });
+    // A window built anew after it, another chat's perhaps, starts at its newest row by itself.
+    QObject::connect(rows, &ChatRows::modelReset, rows, [this] { m_newestAdded = false; });
 }
 
 QString RandomRun::newestRowSeen()
@@ -217,6 +222,8 @@ void RandomRun::takeStep()
     const int roll = number(0, 99);
     if (m_screen == QLatin1String("call") && roll < 8)
         takeCallKey();
+    else if (m_screen == QLatin1String("chat window") && roll < 15)
+        typeAndSend();
     else if (roll < 2)
         leaveBurst();
     else if (roll < 17)
@@ -421,6 +428,47 @@ void RandomRun::openApp()
     m_phone.tapAt(*row);
 }
 
+// The actor writes on the phone's keyboard and sends: a few letters, now and then after a voice
+// message or the operator's X, and now and then sent in a chat opened anew from the chat list,
+// which the text in the bar goes along to.
+void RandomRun::typeAndSend()
+{
+    note(QStringLiteral("type on the phone's keyboard and send"));
+    if (!middleInView(QStringLiteral("Letter1_0")))
+        tapInView(QStringLiteral("InputField"));
+    if (number(0, 3) == 0) {
+        note(QStringLiteral("a voice message"));
+        tapInView(QStringLiteral("voiceMsgBtn"));
+        m_phone.advance(number(1000, 3000));
+        tapInView(QStringLiteral("voiceMsgBtn"));
+    }
+    if (number(0, 3) == 0) {
+        note(QStringLiteral("take key X"));
+        tapKey(Qt::Key_X);
+    }
+    for (int i = number(1, 6); i > 0; --i)
+        if (!tapInView(QStringLiteral("Letter%1_%2").arg(number(1, 3)).arg(number(0, 6))))
+            return;
+    if (number(0, 2) == 0) {
+        tapInView(QStringLiteral("BackBtn"));
+        // Most often another chat than the one the text was typed in.
+        const QString typedIn = QStringLiteral("ChatRow:") + m_phone.scene().chat().window()->contactName();
+        std::vector<QPointF> chats;
+        for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
+            if (s.item->objectName().startsWith(QLatin1String("ChatRow:")) &&
+                (s.item->objectName() != typedIn || number(0, 3) == 0))
+                chats.push_back(s.rect.center());
+        if (chats.empty())
+            return;
+        note(QStringLiteral("open a chat from the list"));
+        m_chatOpened = true;
+        m_phone.tapAt(chats[std::size_t(number(0, int(chats.size()) - 1))]);
+        m_phone.advance(300);
+    }
+    if (tapInView(QStringLiteral("sendBtn")))
+        note(QStringLiteral("send"));
+}
+
 // A finger drawn up or down through the middle of the screen, as through a list or a history.
 void RandomRun::scroll()
 {
@@ -535,10 +583,12 @@ void RandomRun::menuErrand()
     if (errand < 2) {
         if (!tapInView(QStringLiteral("menu_mainButton_editChats")))
             return;
-        // One of the chats' bins in view.
+        // One of the chats' bins in view; the chat the takes are played in stays, so that the
+        // rest of the run still plays in it.
         std::vector<QPointF> bins;
         for (const onscreen::Seen& s : onscreen::seen(m_phone.window()))
-            if (s.item->objectName() == QLatin1String("button_delete"))
+            if (s.item->objectName() == QLatin1String("button_delete") && s.item->parentItem() &&
+                s.item->parentItem()->property("name").toString() != takeChatName())
                 bins.push_back(s.rect.center());
         if (bins.empty())
             return;

@@ -81,6 +81,7 @@ private:
     void scroll();
     void swipe();
     void typeText();
+    void typeAndSend();
     void clockStep();
     void openMenu();
     void leaveMenu();
@@ -116,6 +117,7 @@ private:
     enum class Cover { None, Beginning, On } m_cover = Cover::None;
     QStringList m_coverLook; // the screen before the cover began
     bool m_endingCover = false;
+    bool m_chatOpened = false; // the step opened a chat window, the same one perhaps
     HistoryWatch m_history;
     QString m_historyFault, m_coverFault, m_takeFault;
     QStringList m_unchecked;

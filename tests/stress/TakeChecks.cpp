@@ -288,9 +288,10 @@ QString HistoryWatch::after(Scene& scene, bool reset, bool deleting)
             const bool kept = i < rows.size() && rows[i] == m_rows[i] &&
                               (deleted[i] == m_deleted[i] || (deleting && deleted[i]));
             if (!kept)
-                return QStringLiteral("the history on show was rewritten: row %1 \"%2\" became \"%3\"")
+                return QStringLiteral("the history on show was rewritten: row %1 \"%2\"%3 became \"%4\"%5")
                     .arg(i)
-                    .arg(m_rows[i], i < rows.size() ? rows[i] + (deleted[i] ? " (deleted)" : "") : "nothing");
+                    .arg(m_rows[i], m_deleted[i] ? " (deleted)" : "", i < rows.size() ? rows[i] : "nothing",
+                         i < rows.size() && deleted[i] ? " (deleted)" : "");
         }
     }
     // The side of each text row is that of the prepared messages of its text.
@@ -301,11 +302,22 @@ QString HistoryWatch::after(Scene& scene, bool reset, bool deleting)
     for (const ChatMessage& m : chat->history)
         if (m.style == words::text)
             (m.state == words::in ? in : out).insert(m.message);
+    // A prepared row stands for the stored message at its place in the window's copy, which an
+    // empty chat begins with an invisible row of its own.
+    const auto storedAt = [&](int copyIndex) -> const ChatMessage* {
+        const int index = copyIndex - (chat->isEmpty ? 1 : 0);
+        return index >= 0 && index < int(chat->history.size()) ? &chat->history[std::size_t(index)] : nullptr;
+    };
     for (const ChatRows::Row& row : window.rows()->rows()) {
         const ChatMessage& m = row.msg;
         if (row.typing || m.style != words::text || m.message.isEmpty())
             continue;
         const bool incoming = m.state == words::in;
+        const ChatMessage* stored = storedAt(row.copyIndex);
+        if (!incoming && stored && stored->state == words::in && stored->style == words::text &&
+            stored->message == m.message)
+            return QStringLiteral("the contact's prepared message \"%1\" shows as the actor's")
+                .arg(m.message);
         if (!incoming && in.contains(m.message) && !out.contains(m.message) && !m_sent.contains(m.message))
             return QStringLiteral("the contact's prepared message \"%1\" shows as the actor's")
                 .arg(m.message);

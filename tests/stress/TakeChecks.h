@@ -37,7 +37,8 @@ public:
     // The rows on show after the step against those before it; `reset` when the step opened or
     // rebuilt the window as a take's start does, `deleting` when it deleted the last incoming
     // message. Every outgoing row must stand for an outgoing prepared message or a free send, no
-    // incoming row for the actor's own.
+    // incoming row for the actor's own, and no row in a prepared message's place shows the
+    // contact's text as the actor's.
     QString after(Scene& scene, bool reset, bool deleting);
 
 private:

@@ -52,7 +52,7 @@ void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed)
         for (const ChatMessage& message : (*sample)->history) {
             if (message.style == words::date || (!first && !message.msgPicture.isEmpty()))
                 continue;
-            if (++since > 6 && message.state == words::in) {
+            if (++since > 3 && message.state == words::in) {
                 dateRow(QStringLiteral("%1. März").arg(++mornings));
                 since = 0;
             }
@@ -89,6 +89,11 @@ void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed)
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("{}") == 2);
     settings.close();
     phone.restart();
+}
+
+QString takeChatName()
+{
+    return takeChat;
 }
 
 } // namespace stress

@@ -4,6 +4,8 @@
 // that the operator's M has much to reveal, and a caller; stored, so that R and the menu bring it
 // back.
 
+#include <QString>
+
 #include <cstdint>
 
 namespace testing_support {
@@ -16,5 +18,7 @@ namespace stress {
 // keys type the chat's replies, how long an outgoing call waits, and whether the chat opens
 // empty or no active chat is stored.
 void prepareTakeProfile(testing_support::PhoneDriver& phone, std::uint64_t seed);
+// The name of the chat the takes are played in.
+QString takeChatName();
 
 } // namespace stress
