@@ -9,6 +9,7 @@
 #include "tests/support/PhoneDriver.h"
 
 #include "Scripts/Controller/MAIN.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Home/HomeScreen.h"
 #include "Scripts/Messenger/Chat.h"
 #include "Scripts/Messenger/ChatGallery.h"
@@ -144,8 +145,9 @@ const std::vector<Start>& starts()
          [](Scene& s) { return s.lockScreen().isOn() && !s.lockScreen().pinStage(); }},
         {"PIN pad",
          [](PhoneDriver& p) {
+             // Stored, as the menu's exit stores it, so that R keeps the PIN lock.
              p.scene().main().lockscreenValue = 1;
-             return pressed(p, {Qt::Key_L, Qt::Key_L});
+             return p.scene().store().SaveProfile() && pressed(p, {Qt::Key_L, Qt::Key_L});
          },
          [](Scene& s) { return s.lockScreen().pinStage(); }},
         {"chat list", [](PhoneDriver& p) { return tapNamed(p, "ABChat"); },
@@ -239,6 +241,9 @@ public:
             done += QLatin1Char(' ') + keyName(key);
             const bool coverBefore = coverOn();
             const QStringList lookBefore = stress::lookOf(m_phone.window());
+            // The green screen ends on the home screen whatever it covered.
+            const bool givesBack =
+                key != Qt::Key_G || stress::homeShown(m_phone.scene()) || m_phone.scene().lockScreen().isOn();
             const bool keysLive = !m_phone.scene().main().isWriting;
             m_history.before(m_phone.scene());
             m_phone.tapKey(key);
@@ -255,8 +260,9 @@ public:
                     !fault.isEmpty())
                     return QStringLiteral("after%1: %2").arg(done, fault);
             }
-            covered =
-                !coverBefore && coverOn() && !stress::callOnShow(m_phone.scene()) ? key : Qt::Key_unknown;
+            covered = !coverBefore && coverOn() && givesBack && !stress::callOnShow(m_phone.scene())
+                          ? key
+                          : Qt::Key_unknown;
             look = lookBefore;
         }
         if (const QString fault = iconTapped(); !fault.isEmpty())

@@ -13,6 +13,7 @@
 #include "Scripts/Messenger/ChatGallery.h"
 #include "Scripts/Messenger/ChatRows.h"
 #include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Recorder.h"
 
 #include <QDir>
@@ -167,6 +168,7 @@ void RandomRun::coverBegins()
         return;
     m_phone.advance(400); // what the step before began has ended
     m_coverLook = lookOf(m_phone.window());
+    m_coverGivesBack = homeShown(scene) || scene.lockScreen().isOn();
     m_cover = Cover::Beginning;
 }
 
@@ -175,12 +177,13 @@ QString RandomRun::coverGivenBack(bool ended)
     Scene& scene = m_phone.scene();
     if (m_cover == Cover::Beginning) {
         m_cover = coverOn(scene) ? Cover::On : Cover::None;
+        m_coverGivesBack = m_coverGivesBack || !scene.main().gsOn;
         return {};
     }
     if (m_cover != Cover::On)
         return {};
     m_cover = Cover::None;
-    if (!ended || coverOn(scene))
+    if (!ended || coverOn(scene) || !m_coverGivesBack)
         return {};
     m_phone.advance(400);
     return lookChanged(m_coverLook, lookOf(m_phone.window()));

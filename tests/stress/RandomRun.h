@@ -116,6 +116,9 @@ private:
     bool m_reloaded = false;
     enum class Cover { None, Beginning, On } m_cover = Cover::None;
     QStringList m_coverLook; // the screen before the cover began
+    // The green screen gives back only the home screen, or the lock screen over it: it ends on the
+    // home screen whatever it covered.
+    bool m_coverGivesBack = true;
     bool m_endingCover = false;
     bool m_chatOpened = false; // the step opened a chat window, the same one perhaps
     HistoryWatch m_history;
