@@ -212,8 +212,20 @@ QString heldButNotShown(Scene& scene, QQuickWindow& window)
     if (screen != QLatin1String("chat window"))
         return {};
     const InternalKeyboard& keyboard = scene.internalKeyboard();
-    if (!keyboard.output().isEmpty() && !keyboard.recording() &&
-        !shows("Text", keyboard.displayedOutput(), "Text Area"))
+    // The bar's text area is in sight and its text holds the bar's text; the caret at the end of
+    // a text of several lines may lie over the area's middle.
+    const auto barShows = [&](const QString& text) {
+        return std::any_of(seen.begin(), seen.end(), [&](const onscreen::Seen& s) {
+            if (s.item->objectName() != QLatin1String("Text Area") || s.rect.isEmpty())
+                return false;
+            const auto children = s.item->childItems();
+            return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) {
+                return child->objectName() == QLatin1String("Text") && child->isVisible() &&
+                       onscreen::textOf(*child) == text;
+            });
+        });
+    };
+    if (!keyboard.output().isEmpty() && !keyboard.recording() && !barShows(keyboard.displayedOutput()))
         return QStringLiteral("the input bar holds \"%1\" and does not show it").arg(keyboard.output());
     // Each row wholly in the history's view shows its text. What is drawn over the history (the
     // pinned date, the brightness panel) hides what lies under it, so a row reaching under it is
