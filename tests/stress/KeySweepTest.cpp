@@ -243,7 +243,9 @@ public:
             const QStringList lookBefore = stress::lookOf(m_phone.window());
             // The green screen ends on the home screen whatever it covered.
             const bool givesBack =
-                key != Qt::Key_G || stress::homeShown(m_phone.scene()) || m_phone.scene().lockScreen().isOn();
+                key != Qt::Key_G ||
+                (stress::homeShown(m_phone.scene()) && !m_phone.scene().cameraApp().shown()) ||
+                m_phone.scene().lockScreen().isOn();
             const bool keysLive = !m_phone.scene().main().isWriting;
             m_history.before(m_phone.scene());
             m_phone.tapKey(key);

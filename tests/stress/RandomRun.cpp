@@ -13,6 +13,7 @@
 #include "Scripts/Messenger/ChatGallery.h"
 #include "Scripts/Messenger/ChatRows.h"
 #include "Scripts/Messenger/ChatWindow.h"
+#include "Scripts/Shell/CameraApp.h"
 #include "Scripts/Shell/LockScreen.h"
 #include "Scripts/Shell/Recorder.h"
 
@@ -168,7 +169,7 @@ void RandomRun::coverBegins()
         return;
     m_phone.advance(400); // what the step before began has ended
     m_coverLook = lookOf(m_phone.window());
-    m_coverGivesBack = homeShown(scene) || scene.lockScreen().isOn();
+    m_coverGivesBack = (homeShown(scene) && !scene.cameraApp().shown()) || scene.lockScreen().isOn();
     m_cover = Cover::Beginning;
 }
 
