@@ -106,8 +106,8 @@ QStringList lookOf(QQuickWindow& window)
     QStringList look;
     for (const onscreen::Seen& s : onscreen::seen(window)) {
         const QString name = s.item->objectName();
-        // The message box goes by itself.
-        if (name.isEmpty() || inMessageBox(s.item))
+        // The message box goes by itself; the typing dots bounce.
+        if (name.isEmpty() || inMessageBox(s.item) || name.startsWith(QLatin1String("dot_")))
             continue;
         const QRect r = s.rect.toAlignedRect();
         QString text = onscreen::textOf(*s.item);
