@@ -159,8 +159,8 @@ TEST(CoveredScreens, TheAlarmShowsNoNavigationBarAndATouchOnItChangesNothingUnde
     }
 }
 
-// A cover over a chat that the actor scrolled back gives it back where the actor left it, not at
-// its newest end.
+// A cover over a chat that the actor scrolled back gives it back as it was: the same rows in the
+// same place, not the newest end.
 TEST(CoveredScreens, AChatScrolledBackComesBackFromACoverWhereTheActorLeftIt)
 {
     for (const Qt::Key cover : {Qt::Key_B, Qt::Key_A}) {
@@ -180,15 +180,13 @@ TEST(CoveredScreens, AChatScrolledBackComesBackFromACoverWhereTheActorLeftIt)
         QQuickItem* history = phone.find(QStringLiteral("chatHistoryScrollView"));
         ASSERT_NE(history, nullptr);
         ASSERT_TRUE(phone.drag(history, QPointF(0, phone.window().height() / 6.0), 12));
-        phone.advance(1000);
-        ASSERT_TRUE(phone.findText(QStringLiteral("Nachricht 40")));
+        phone.advance(3000); // the flick has come to rest
         ASSERT_FALSE(phone.findText(QStringLiteral("Nachricht 59")));
+        const QImage before = phone.grab();
         phone.tapKey(cover);
         phone.advance(300);
         phone.tapKey(cover);
-        phone.advance(1000);
-        const std::string key = QKeySequence(cover).toString().toStdString();
-        EXPECT_TRUE(phone.findText(QStringLiteral("Nachricht 40"))) << key;
-        EXPECT_FALSE(phone.findText(QStringLiteral("Nachricht 59"))) << key;
+        phone.advance(300);
+        EXPECT_EQ(phone.grab(), before) << QKeySequence(cover).toString().toStdString();
     }
 }
