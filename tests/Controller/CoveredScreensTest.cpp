@@ -182,11 +182,13 @@ TEST(CoveredScreens, AChatScrolledBackComesBackFromACoverWhereTheActorLeftIt)
         ASSERT_TRUE(phone.drag(history, QPointF(0, phone.window().height() / 6.0), 12));
         phone.advance(3000); // the flick has come to rest
         ASSERT_FALSE(phone.findText(QStringLiteral("Nachricht 59")));
-        const QImage before = phone.grab();
+        // The history itself; the input bar's caret blinks on.
+        const QRect rows = history->mapRectToScene(history->boundingRect()).toAlignedRect();
+        const QImage before = phone.grab().copy(rows);
         phone.tapKey(cover);
         phone.advance(300);
         phone.tapKey(cover);
         phone.advance(300);
-        EXPECT_EQ(phone.grab(), before) << QKeySequence(cover).toString().toStdString();
+        EXPECT_EQ(phone.grab().copy(rows), before) << QKeySequence(cover).toString().toStdString();
     }
 }

@@ -85,7 +85,10 @@ bool scrollBack(PhoneDriver& phone)
     if (!openActiveChat(phone))
         return false;
     QQuickItem* history = phone.find(QStringLiteral("chatHistoryScrollView"));
-    return history && phone.drag(history, QPointF(0, phone.window().height() / 5.0), 12);
+    if (!history || !phone.drag(history, QPointF(0, phone.window().height() / 5.0), 12))
+        return false;
+    phone.advance(3000); // the flick comes to rest, so that a cover is judged on a still list
+    return true;
 }
 
 // The active chat's window with the keyboard raised and a few letters typed.
