@@ -6,6 +6,7 @@
 #include "tests/Menu/MenuTouches.h"
 
 #include "Scripts/Core/PreMessages.h"
+#include "Scripts/DataPersistance/DataPersistanceManager.h"
 #include "Scripts/Menu/MainMenu.h"
 
 #include <QDir>
@@ -64,6 +65,18 @@ inline void newChat(PhoneDriver& phone, const QString& name)
     typeInto(phone, child(phone.find(QStringLiteral("menu_inputField_newName")), "inputField"), name);
     ASSERT_TRUE(phone.tap(phone.findText(QStringLiteral("ERSTELLEN"))));
     phone.advance(300);
+}
+
+// A stored profile of one empty chat of that name, open in the chat editor.
+inline void editNewlyStoredChat(PhoneDriver& phone, const QString& name)
+{
+    auto chat = std::make_shared<ChatHistory>();
+    chat->ContactName = name;
+    chats(phone).push_back(chat);
+    ASSERT_TRUE(phone.scene().store().SaveProfile());
+    openSection(phone, "main_btn_chat");
+    ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_mainButton_editChats"))));
+    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
 }
 
 // A camera picture in the gallery, stored turned as the EXIF orientation says.

@@ -109,13 +109,7 @@ TEST(ChatRowSizes, ListEditorAndBundleRowsTakeTheirSizesFromTheMetrics)
 TEST(ChatRowSizes, TheHistoryCardIsTitledAsEveryOtherCard)
 {
     PhoneDriver phone({.size = QSize(720, 1600)});
-    auto chat = std::make_shared<ChatHistory>();
-    chat->ContactName = QStringLiteral("Mara");
-    chats(phone).push_back(chat);
-    ASSERT_TRUE(phone.scene().store().SaveProfile());
-    openSection(phone, "main_btn_chat");
-    ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_mainButton_editChats"))));
-    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
+    editNewlyStoredChat(phone, QStringLiteral("Mara"));
     phone.advance(300);
     QQuickItem* contact = phone.find(QStringLiteral("menu_panel_basic"));
     QQuickItem* history = phone.find(QStringLiteral("menu_panel_history"));

@@ -283,13 +283,7 @@ TEST(MenuSizes, RowsInsidePopupsAreARowWide)
     // The message editor's four kinds share the row less their spacing.
     using namespace chat_touches;
     PhoneDriver phone({.size = screen});
-    auto chat = std::make_shared<ChatHistory>();
-    chat->ContactName = QStringLiteral("Mara");
-    chats(phone).push_back(chat);
-    ASSERT_TRUE(phone.scene().store().SaveProfile());
-    openSection(phone, "main_btn_chat");
-    ASSERT_TRUE(phone.tap(reach(phone, QStringLiteral("menu_mainButton_editChats"))));
-    ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("chatContact_0")), "button_edit")));
+    editNewlyStoredChat(phone, QStringLiteral("Mara"));
     ASSERT_TRUE(phone.tap(addMsgButton(phone)));
     ASSERT_TRUE(phone.tap(child(phone.find(QStringLiteral("menuChatMsg_0")), "button_edit")));
     phone.advance(300);
